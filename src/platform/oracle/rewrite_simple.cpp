@@ -1,0 +1,141 @@
+#include "rewrites.h"
+#include "translator.h"
+
+namespace oracle::rewrites {
+namespace {
+
+using namespace tokens;
+
+void normalizeParameters(Tokens& t) {
+    for (Token& token : t) {
+        if (token.kind == TokenKind::Parameter) {
+            token.text = upperAscii(token.text);
+        }
+    }
+}
+
+// Oracle reads '' as NULL.
+void emptyStringsAsNull(Tokens& t) {
+    for (Token& token : t) {
+        if (token.kind == TokenKind::String && token.text == "''") {
+            token = word("NULL");
+        }
+    }
+}
+
+bool afterDot(const Tokens& t, size_t i) {
+    const size_t p = previous(t, i);
+    return p != npos && t[p].kind == TokenKind::Dot;
+}
+
+void sysdate(Tokens& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].isWord("SYSDATE") || afterDot(t, i)) {
+            continue;
+        }
+        const size_t n = next(t, i + 1);
+        if (n < t.size() && (t[n].kind == TokenKind::Dot || t[n].kind == TokenKind::LeftParen)) {
+            continue;
+        }
+        t[i] = Token{TokenKind::Parameter, std::string(kSysdateParameter)};
+    }
+}
+
+// SCHEMA.SEQUENCE.NEXTVAL and SCHEMA.PACKAGE.MEMBER, written without blanks around the dots.
+void dottedNames(Tokens& t, const std::set<std::string>& packages) {
+    for (size_t i = 0; i + 4 < t.size(); ++i) {
+        if (t[i].kind != TokenKind::Word || afterDot(t, i) || t[i + 1].kind != TokenKind::Dot ||
+            t[i + 2].kind != TokenKind::Word || t[i + 3].kind != TokenKind::Dot ||
+            t[i + 4].kind != TokenKind::Word) {
+            continue;
+        }
+        if (i + 5 < t.size() && t[i + 5].kind == TokenKind::Dot) {
+            continue;
+        }
+        const std::string schema = upperAscii(t[i].text);
+        const std::string object = upperAscii(t[i + 2].text);
+        const std::string member = upperAscii(t[i + 4].text);
+        Tokens replacement;
+        if (member == "NEXTVAL") {
+            replacement = {word("ORA_NEXTVAL"), punct(TokenKind::LeftParen, "("),
+                           Token{TokenKind::String, "'" + schema + "'"},
+                           punct(TokenKind::Comma, ","), space(),
+                           Token{TokenKind::String, "'" + object + "'"},
+                           punct(TokenKind::RightParen, ")")};
+        } else if (packages.contains(schema + "." + object)) {
+            replacement = {
+                Token{TokenKind::QuotedIdentifier, "\"" + schema + "." + object + "." + member + "\""}};
+            const size_t n = next(t, i + 5);
+            if (n >= t.size() || t[n].kind != TokenKind::LeftParen) {
+                replacement.push_back(punct(TokenKind::LeftParen, "("));
+                replacement.push_back(punct(TokenKind::RightParen, ")"));
+            }
+        } else {
+            continue;
+        }
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i),
+                t.begin() + static_cast<std::ptrdiff_t>(i + 5));
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), replacement.begin(), replacement.end());
+    }
+}
+
+// "FROM DUAL" goes where DUAL is the only source: SQLite selects without a FROM.
+void dual(Tokens& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].isWord("FROM")) {
+            continue;
+        }
+        const size_t d = next(t, i + 1);
+        if (d >= t.size() || !t[d].isWord("DUAL")) {
+            continue;
+        }
+        const size_t after = next(t, d + 1);
+        const bool alone = after >= t.size() || t[after].kind == TokenKind::RightParen ||
+                           t[after].kind == TokenKind::Semicolon;
+        static constexpr std::string_view followers[] = {
+            "WHERE", "GROUP", "ORDER", "UNION", "MINUS", "INTERSECT", "EXCEPT", "HAVING"};
+        bool clause = false;
+        for (std::string_view w : followers) {
+            clause = clause || (after < t.size() && t[after].isWord(w));
+        }
+        if (!alone && !clause) {
+            continue;
+        }
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i),
+                t.begin() + static_cast<std::ptrdiff_t>(d + 1));
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), space());
+    }
+}
+
+void minus(Tokens& t) {
+    for (Token& token : t) {
+        if (token.isWord("MINUS")) {
+            token = word("EXCEPT");
+        }
+    }
+}
+
+void deleteWithoutFrom(Tokens& t) {
+    const size_t first = next(t, 0);
+    if (first >= t.size() || !t[first].isWord("DELETE")) {
+        return;
+    }
+    const size_t n = next(t, first + 1);
+    if (n < t.size() && !t[n].isWord("FROM")) {
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(first + 1), {space(), word("FROM")});
+    }
+}
+
+}  // namespace
+
+void simple(Tokens& t, const std::set<std::string>& packages) {
+    normalizeParameters(t);
+    emptyStringsAsNull(t);
+    sysdate(t);
+    dottedNames(t, packages);
+    dual(t);
+    minus(t);
+    deleteWithoutFrom(t);
+}
+
+}  // namespace oracle::rewrites

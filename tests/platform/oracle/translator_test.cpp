@@ -1,0 +1,139 @@
+// Golden tests of the translator: Oracle in, SQLite out.
+#include <gtest/gtest.h>
+
+#include "platform/oracle/error.h"
+#include "platform/oracle/translator.h"
+
+namespace {
+
+using oracle::Translator;
+
+struct Golden {
+    const char* name;
+    const char* oracle;
+    const char* sqlite;
+};
+
+class TranslatorGolden : public ::testing::TestWithParam<Golden> {};
+
+const std::set<std::string> kPackages{"NORVA.PKG_NORVA", "NORVA.PKG_ERRO",
+                                      "NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL"};
+
+TEST_P(TranslatorGolden, TranslatesToExpectedText) {
+    Translator translator(kPackages);
+    const auto& golden = GetParam();
+    const oracle::Translation out = translator.translateUncached(golden.oracle);
+    ASSERT_EQ(out.statements.size(), 1u);
+    EXPECT_FALSE(out.block);
+    EXPECT_EQ(out.statements[0], golden.sqlite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constructs, TranslatorGolden,
+    ::testing::Values(
+        Golden{"Dual", "SELECT SYSDATE \"Data\" FROM DUAL",
+               "SELECT :ORA$SYSDATE \"Data\"  "},
+        Golden{"DualBeforeWhere", "select 1 x from dual where 1 = 0", "select 1 x   where 1 = 0"},
+        Golden{"DualWithAlias", "select d.dummy from dual d", "select d.dummy from dual d"},
+        Golden{"SequenceNextval", "SELECT NORVA_PDV.SQ_FORMA_PAGAMENTO.NEXTVAL SEQUENCIAL FROM DUAL",
+               "SELECT ORA_NEXTVAL('NORVA_PDV', 'SQ_FORMA_PAGAMENTO') SEQUENCIAL  "},
+        Golden{"PackageWithoutParentheses",
+               "select NORVA.PKG_NORVA.Get_Empresa EMPRESA from dual",
+               "select \"NORVA.PKG_NORVA.GET_EMPRESA\"() EMPRESA  "},
+        Golden{"PackageWithArgument", "select norva.pkg_erro.mensagem_erro(:1) mensagem from dual",
+               "select \"NORVA.PKG_ERRO.MENSAGEM_ERRO\"(:1) mensagem  "},
+        Golden{"PackageInsideNvl", "SELECT NVL(norva.pkg_norva.get_NO_INSERT,0) NO_INSERT from DUAL",
+               "SELECT NVL(\"NORVA.PKG_NORVA.GET_NO_INSERT\"(),0) NO_INSERT  "},
+        Golden{"UnknownThreePartNameKept", "select a.b.c from t", "select a.b.c from t"},
+        Golden{"ParametersUpperCase", "where x = decode(:pSeq, 0, x, :pSeq) and y = :1",
+               "where x = decode(:PSEQ, 0, x, :PSEQ) and y = :1"},
+        Golden{"EmptyStringIsNull", "select '' a, 'x' b from t where c = ''",
+               "select NULL a, 'x' b from t where c = NULL"},
+        Golden{"LiteralsAndCommentsUntouched",
+               "select 'NORVA.PKG_NORVA.GET_EMPRESA || sysdate' /* rownum (+) || */ \"Descrição\" from t",
+               "select 'NORVA.PKG_NORVA.GET_EMPRESA || sysdate' /* rownum (+) || */ \"Descrição\" from t"},
+        Golden{"MarkerCommentsUntouched",
+               "SELECT * FROM (\nselect * from t\n)\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"Código\"",
+               "SELECT * FROM (\nselect * from t\n)\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"Código\""},
+        Golden{"Concatenation", "SELECT CODIGO || ' - ' || DESCRICAO FORMA_PAGAMENTO FROM V",
+               "SELECT ORA_CONCAT(CODIGO, ' - ', DESCRICAO) FORMA_PAGAMENTO FROM V"},
+        Golden{"ConcatenationOfCalls", "select upper(a.x) || nvl(b, 'z') || (c + 1) from t",
+               "select ORA_CONCAT(upper(a.x), nvl(b, 'z'), (c + 1)) from t"},
+        Golden{"NestedConcatenation", "select f(a || b) || c from t",
+               "select ORA_CONCAT(f(ORA_CONCAT(a, b)), c) from t"},
+        Golden{"DeleteWithoutFrom", "DELETE NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO",
+               "DELETE FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO"},
+        Golden{"Minus", "select a from t minus select a from u",
+               "select a from t EXCEPT select a from u"},
+        Golden{"TrailingSemicolon", "select 1 from t;", "select 1 from t"},
+        Golden{"OuterJoins",
+               "SELECT FP.*, EC.DESCRICAO FROM FP_T FP, EC_T EC, TB_T TB\n"
+               " WHERE FP.ID = EC.ID(+)\n   AND FP.TB = TB.TB(+)\n ORDER BY FP.CODIGO",
+               "SELECT FP.*, EC.DESCRICAO FROM FP_T FP LEFT JOIN EC_T EC ON FP.ID = EC.ID LEFT "
+               "JOIN TB_T TB ON FP.TB = TB.TB\n ORDER BY FP.CODIGO"},
+        Golden{"OuterJoinWithConstantAndPlainTerm",
+               "select * from a, b where a.x = b.x (+) and b.k(+) = 'C' and a.y = 1",
+               "select * from a LEFT JOIN b ON a.x = b.x AND b.k = 'C'\n WHERE a.y = 1"},
+        Golden{"OuterJoinOrderedByNeeds",
+               "select * from a, c, b where c.y(+) = b.y and b.x(+) = a.x",
+               "select * from a LEFT JOIN b ON b.x = a.x LEFT JOIN c ON c.y = b.y"},
+        Golden{"OuterJoinInNestedBlock",
+               "select * from (select a.x, b.y from s.a a, s.b b where a.x = b.x(+)) v",
+               "select * from (select a.x, b.y from s.a a LEFT JOIN s.b b ON a.x = b.x) v"},
+        Golden{"RownumEquals", "select * from t where rownum = 1", "select * from t  LIMIT 1 "},
+        Golden{"RownumWithOtherTerms", "select * from t where a = 1 and rownum <= :N and b = 2",
+               "select * from t WHERE a = 1 AND b = 2  LIMIT :N "},
+        Golden{"RownumLessThan", "select * from t where rownum < 5", "select * from t  LIMIT (5 - 1) "},
+        Golden{"RownumGoesInsideOrderedView",
+               "select q.* from (select a from t order by a desc) q where rownum = 1",
+               "select q.* from (select a from t order by a desc LIMIT 1 ) q  LIMIT 1 "},
+        Golden{"LineCommentKeepsItsLine",
+               "select 1 from a, b where a.x = b.x(+) --comment\n and a.y = 2",
+               "select 1 from a LEFT JOIN b ON a.x = b.x --comment\n WHERE a.y = 2"}),
+    [](const ::testing::TestParamInfo<Golden>& info) { return info.param.name; });
+
+TEST(Translator, AnonymousBlockSplitsIntoStatements) {
+    Translator translator(kPackages);
+    const auto out = translator.translateUncached(
+        "BEGIN  NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+        "NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
+    EXPECT_TRUE(out.block);
+    ASSERT_EQ(out.statements.size(), 2u);
+    EXPECT_EQ(out.statements[0],
+              "SELECT \"NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA\"()");
+    EXPECT_EQ(out.statements[1], "DELETE FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+}
+
+TEST(Translator, FailuresNameTheProblem) {
+    Translator translator(kPackages);
+    const std::pair<const char*, const char*> cases[] = {
+        {"select 'open", "unclosed string literal"},
+        {"select \"open from t", "unclosed quoted identifier"},
+        {"select 1 /* open", "unclosed comment"},
+        {"select ? from t", "unexpected character"},
+        {"select * from a, b where a.x = b.x(+) or a.y = 1", "OR"},
+        {"select * from a, b where x(+) = 1", "T.COLUMN(+)"},
+        {"select * from t where rownum > 2", "ROWNUM"},
+        {"select * from t where rownum <= 2 order by a", "ORDER BY"},
+        {"BEGIN x.y.z; ", "END"},
+    };
+    for (const auto& [sql, fragment] : cases) {
+        try {
+            (void)translator.translateUncached(sql);
+            ADD_FAILURE() << "no error for: " << sql;
+        } catch (const oracle::TranslationError& e) {
+            EXPECT_NE(std::string(e.what()).find(fragment), std::string::npos)
+                << sql << " -> " << e.what();
+        }
+    }
+}
+
+TEST(Translator, CacheReturnsTheSameTranslation) {
+    Translator translator(kPackages);
+    const auto first = translator.translate("select sysdate from dual");
+    const auto second = translator.translate(std::string("select sysdate from dual"));
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(first->statements.front(), "select :ORA$SYSDATE  ");
+}
+
+}  // namespace
