@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -54,12 +55,19 @@ public:
     void rollback();
     bool inTransaction() const;
 
+    /// Seconds the server's clock (SYSDATE) runs ahead of local time; read from the database's
+    /// SERVER_CLOCK table when the connection is opened or adopted.
+    qint64 clockOffset() const { return clockOffset_; }
+    /// Moves the server's clock and records it in the database, so later sessions see it too.
+    void setClockOffset(qint64 seconds);
+
 private:
     Connection(sqlite3* db, bool owned, std::set<std::string> packages);
 
     sqlite3* db_;
     bool owned_;
     Translator translator_;
+    qint64 clockOffset_ = 0;
 };
 
 /// Registers NVL, DECODE, TRUNC, TO_DATE, SUBSTR, RPAD, UPPER, LOWER, LIKE, the concatenation and

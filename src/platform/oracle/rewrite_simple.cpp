@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rewrites.h"
 #include "translator.h"
 
@@ -79,8 +81,12 @@ void dottedNames(Tokens& t, const std::set<std::string>& packages) {
     }
 }
 
-// "FROM DUAL" goes where DUAL is the only source: SQLite selects without a FROM.
+// "FROM DUAL" goes where DUAL is the only source: SQLite selects without a FROM. A statement
+// that reads DUAL's column keeps the table.
 void dual(Tokens& t) {
+    if (std::any_of(t.begin(), t.end(), [](const Token& token) { return token.isWord("DUMMY"); })) {
+        return;
+    }
     for (size_t i = 0; i < t.size(); ++i) {
         if (!t[i].isWord("FROM")) {
             continue;

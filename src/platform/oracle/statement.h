@@ -54,11 +54,18 @@ public:
 
 private:
     struct Part;
+    /// The statement whose rows `step` reads; null for a block.
+    sqlite3_stmt* rowSource() const;
+    void bindClock();
+    void runUnit();
+    void resetParts();
+
     Connection& connection_;
     std::shared_ptr<const Translation> translation_;
     std::vector<std::unique_ptr<Part>> parts_;
     std::vector<std::string> parameters_;
     bool started_ = false;
+    bool finished_ = false;  // ran to its end: no more steps until reset
 };
 
 }  // namespace oracle

@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                "SELECT :ORA$SYSDATE \"Data\"  "},
         Golden{"DualBeforeWhere", "select 1 x from dual where 1 = 0", "select 1 x   where 1 = 0"},
         Golden{"DualWithAlias", "select d.dummy from dual d", "select d.dummy from dual d"},
+        Golden{"DualColumnKeepsTheTable", "SELECT DUMMY FROM DUAL", "SELECT DUMMY FROM DUAL"},
         Golden{"SequenceNextval", "SELECT NORVA_PDV.SQ_FORMA_PAGAMENTO.NEXTVAL SEQUENCIAL FROM DUAL",
                "SELECT ORA_NEXTVAL('NORVA_PDV', 'SQ_FORMA_PAGAMENTO') SEQUENCIAL  "},
         Golden{"PackageWithoutParentheses",

@@ -1,0 +1,194 @@
+#include "connection.h"
+
+#include <sqlite3.h>
+
+#include "native_sql.h"
+#include "sqlite_error.h"
+#include "statement.h"
+
+namespace oracle {
+
+namespace {
+
+constexpr char kUnresolved[] = "ORA-12154: TNS:could not resolve the connect identifier specified";
+constexpr char kForeignHandle[] = "Database handle owned by a different session";
+constexpr int kBusyTimeoutMs = 5000;
+
+struct HandleCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using OwnedHandle = std::unique_ptr<sqlite3, HandleCloser>;
+
+void check(sqlite3* db, int rc) {
+    if (rc != SQLITE_OK) {
+        throw sqliteError(db, rc);
+    }
+}
+
+void attach(sqlite3* db, const Connection::Schema& schema) {
+    // Both bound: a path or name never becomes part of the SQL text.
+    const NativeStatement statement = prepareNative(db, "ATTACH DATABASE ?1 AS ?2");
+    const std::string file = schema.file.string();
+    sqlite3_bind_text(statement.get(), 1, file.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement.get(), 2, schema.name.c_str(), -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_DONE) {
+        if ((rc & 0xff) == SQLITE_CANTOPEN) {
+            throw Error(std::string(kUnresolved) + " (" + schema.name + ")", rc);
+        }
+        throw sqliteError(db, rc);
+    }
+}
+
+// Statements that still name DUAL read this one-row table.
+void ensureDual(sqlite3* db) {
+    if (mainTableExists(db, "DUAL") || sqlite3_db_readonly(db, "main") == 1) {
+        return;
+    }
+    Savepoint savepoint(db, "ORA$DUAL");
+    executeNative(db,
+                  "CREATE TABLE IF NOT EXISTS main.DUAL(DUMMY VARCHAR2(1));"
+                  "INSERT INTO main.DUAL(DUMMY) SELECT 'X' WHERE NOT EXISTS "
+                  "(SELECT 1 FROM main.DUAL)");
+    savepoint.release();
+}
+
+qint64 readClockOffset(sqlite3* db) {
+    if (!mainTableExists(db, "SERVER_CLOCK")) {
+        return 0;
+    }
+    const NativeStatement statement =
+        prepareNative(db, "SELECT OFFSET_SECONDS FROM main.SERVER_CLOCK LIMIT 1");
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        throw sqliteError(db, rc);
+    }
+    return rc == SQLITE_ROW ? sqlite3_column_int64(statement.get(), 0) : 0;
+}
+
+// Another copy of this library (host and plug-in each link it) may have opened the handle, so
+// the proof is asked of the handle itself: our functions answer on it.
+bool hasOracleFunctions(sqlite3* db) {
+    // Preparing fails when either function is missing; only the concatenation runs.
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(
+        db, "SELECT CASE WHEN 0 THEN ORA_NEXTVAL(NULL, NULL) ELSE ORA_CONCAT('ORA', NULL, 1) END",
+        -1, &raw, nullptr);
+    const NativeStatement probe(raw);
+    if (rc != SQLITE_OK || sqlite3_step(probe.get()) != SQLITE_ROW) {
+        return false;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(probe.get(), 0));
+    return text != nullptr && std::string_view(text) == "ORA1";
+}
+
+}  // namespace
+
+Connection::Connection(sqlite3* db, bool owned, std::set<std::string> packages)
+    : db_(db), owned_(owned), translator_(std::move(packages)) {}
+
+Connection::~Connection() {
+    if (owned_) {
+        // close_v2 waits for statements still alive instead of failing.
+        sqlite3_close_v2(db_);
+    }
+}
+
+std::unique_ptr<Connection> Connection::open(const Options& options) {
+    if (!options.create && !std::filesystem::exists(options.mainFile)) {
+        throw Error(kUnresolved);
+    }
+    for (const Schema& schema : options.schemas) {
+        if (!options.create && !std::filesystem::exists(schema.file)) {
+            throw Error(std::string(kUnresolved) + " (" + schema.name + ")");
+        }
+    }
+
+    sqlite3* raw = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (options.create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(options.mainFile.c_str(), &raw, flags, nullptr);
+    OwnedHandle db(raw);
+    if (rc != SQLITE_OK) {
+        if ((rc & 0xff) == SQLITE_CANTOPEN) {
+            throw Error(kUnresolved, rc);
+        }
+        throw sqliteError(raw, rc);
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+    // A double-quoted name must stay an identifier: an unknown one fails instead of becoming
+    // a string.
+    check(db.get(), sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
+    check(db.get(), sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr));
+    check(db.get(), sqlite3_busy_timeout(db.get(), kBusyTimeoutMs));
+    // The files keep SQLite's rollback journal (never WAL): only then is a commit that spans
+    // attached files atomic.
+    oracle::executeNative(db.get(), "PRAGMA foreign_keys = ON");
+    for (const Schema& schema : options.schemas) {
+        attach(db.get(), schema);
+    }
+    registerOracleFunctions(db.get());
+    ensureDual(db.get());
+    const qint64 offset = readClockOffset(db.get());
+
+    std::unique_ptr<Connection> connection(new Connection(db.release(), true, options.packages));
+    connection->clockOffset_ = offset;
+    return connection;
+}
+
+std::unique_ptr<Connection> Connection::adopt(sqlite3* handle, std::set<std::string> packages) {
+    if (handle == nullptr || !hasOracleFunctions(handle)) {
+        throw Error(kForeignHandle);
+    }
+    std::unique_ptr<Connection> connection(new Connection(handle, false, std::move(packages)));
+    connection->clockOffset_ = readClockOffset(handle);
+    return connection;
+}
+
+void Connection::execute(std::string_view oracleSql) {
+    Statement statement(*this, oracleSql);
+    while (statement.step()) {
+    }
+}
+
+void Connection::executeNative(std::string_view sqliteSql) {
+    oracle::executeNative(db_, std::string(sqliteSql));
+}
+
+void Connection::begin() {
+    executeNative("BEGIN");
+}
+
+// Like the server, committing or rolling back with nothing pending is no error.
+void Connection::commit() {
+    if (inTransaction()) {
+        executeNative("COMMIT");
+    }
+}
+
+void Connection::rollback() {
+    if (inTransaction()) {
+        executeNative("ROLLBACK");
+    }
+}
+
+bool Connection::inTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
+void Connection::setClockOffset(qint64 seconds) {
+    Savepoint savepoint(db_, "ORA$CLOCK");
+    executeNative(
+        "CREATE TABLE IF NOT EXISTS main.SERVER_CLOCK(OFFSET_SECONDS NUMBER);"
+        "DELETE FROM main.SERVER_CLOCK");
+    const NativeStatement insert =
+        prepareNative(db_, "INSERT INTO main.SERVER_CLOCK(OFFSET_SECONDS) VALUES (?1)");
+    sqlite3_bind_int64(insert.get(), 1, seconds);
+    const int rc = sqlite3_step(insert.get());
+    if (rc != SQLITE_DONE) {
+        throw sqliteError(db_, rc);
+    }
+    savepoint.release();
+    clockOffset_ = seconds;
+}
+
+}  // namespace oracle
