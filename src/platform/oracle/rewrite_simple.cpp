@@ -8,10 +8,22 @@ namespace {
 
 using namespace tokens;
 
-void normalizeParameters(Tokens& t) {
+// The server folds unquoted names to upper case: a result column "mensagem" is MENSAGEM.
+void upperCaseNames(Tokens& t) {
     for (Token& token : t) {
-        if (token.kind == TokenKind::Parameter) {
+        if (token.kind == TokenKind::Parameter || token.kind == TokenKind::Word) {
             token.text = upperAscii(token.text);
+        }
+    }
+}
+
+// The server's numbers are decimal: 7/2 is 3.5, where SQLite divides integers to 3.
+void decimalDivision(Tokens& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].isOperator("/")) {
+            t.insert(t.begin() + static_cast<std::ptrdiff_t>(i),
+                     {Token{TokenKind::Operator, "*"}, space(), Token{TokenKind::Number, "1.0"}, space()});
+            i += 4;
         }
     }
 }
@@ -135,8 +147,9 @@ void deleteWithoutFrom(Tokens& t) {
 }  // namespace
 
 void simple(Tokens& t, const std::set<std::string>& packages) {
-    normalizeParameters(t);
+    upperCaseNames(t);
     emptyStringsAsNull(t);
+    decimalDivision(t);
     sysdate(t);
     dottedNames(t, packages);
     dual(t);
