@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/oracle/connection.h"
 
@@ -39,14 +40,15 @@ std::unique_ptr<oracle::Connection> open(const std::filesystem::path& dir, const
                                          std::optional<int> company = std::nullopt);
 
 struct UserChange {
-    std::optional<std::string> password;
-    std::optional<int> company;
-    std::optional<int> noInsert;  // rights in the payment-method program; 1 denies
-    std::optional<int> noUpdate;
-    std::optional<int> noDelete;
+    std::optional<std::string> password{};
+    std::optional<int> company{};
+    std::optional<int> noInsert{};  // rights in the payment-method program; 1 denies
+    std::optional<int> noUpdate{};
+    std::optional<int> noDelete{};
 };
 
 /// Creates the user when missing, then applies the changes given.
-void changeUser(const std::filesystem::path& dir, const std::string& name, const UserChange& change);
+void changeUser(const std::filesystem::path& dir, const std::string& name,
+                const UserChange& change);
 
 }  // namespace suite

@@ -1,0 +1,30 @@
+#include <climits>
+
+#include "arguments.h"
+#include "commands.h"
+#include "settings.h"
+#include "suite/suite.h"
+
+namespace suitedb {
+
+int createCommand(const std::vector<std::string>& args) {
+    const Arguments arguments(args, {"demo"}, {"pdvs", "coupons", "methods", "admin-password"});
+    if (arguments.positional().size() != 1) {
+        throw UsageError("create needs exactly one DIR");
+    }
+    suite::CreateOptions options;
+    options.demo = arguments.flag("demo");
+    options.pdvs = arguments.number("pdvs", 0, 1000000).value_or(0);
+    options.coupons = arguments.number("coupons", 0, INT_MAX).value_or(0);
+    options.methods = arguments.number("methods", 0, 1000000).value_or(0);
+    if (options.coupons > 0 && options.pdvs == 0) {
+        throw UsageError("--coupons needs --pdvs");
+    }
+    const std::optional<std::string> password = arguments.value("admin-password");
+    options.administratorPassword =
+        password ? *password : Settings::load().value("administrator_password");
+    suite::create(arguments.positional()[0], options);
+    return 0;
+}
+
+}  // namespace suitedb

@@ -1,0 +1,74 @@
+#include "settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+namespace suitedb {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+fs::path settingsFile() {
+    if (const char* configured = std::getenv("SUITEDB_CONFIG"); configured && *configured) {
+        return configured;
+    }
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    std::vector<fs::path> candidates;
+    if (!error) {
+        candidates.push_back(executable.parent_path() / ".." / "share" / "formaspdv" /
+                             "suite.conf");
+    }
+    candidates.emplace_back(FORMASPDV_SOURCE_CONFIG);
+    for (const fs::path& candidate : candidates) {
+        if (fs::is_regular_file(candidate, error)) {
+            return candidate;
+        }
+    }
+    throw std::runtime_error("no settings file suite.conf found; set SUITEDB_CONFIG");
+}
+
+}  // namespace
+
+Settings Settings::load() {
+    Settings settings;
+    settings.file_ = settingsFile();
+    std::ifstream in(settings.file_);
+    if (!in) {
+        throw std::runtime_error("cannot read the settings file " + settings.file_.string());
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    settings.text_ = text.str();
+    return settings;
+}
+
+std::string Settings::value(const std::string& key) const {
+    std::istringstream lines(text_);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line = trimmed(line);
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (equals != std::string::npos && trimmed(line.substr(0, equals)) == key) {
+            return trimmed(line.substr(equals + 1));
+        }
+    }
+    throw std::runtime_error("the settings file " + file_.string() + " does not set " + key);
+}
+
+}  // namespace suitedb

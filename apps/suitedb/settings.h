@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace suitedb {
+
+/// The tool's settings file: $SUITEDB_CONFIG when set, else share/formaspdv/suite.conf beside
+/// the installed binary, else the source tree's config/suite.conf. Lines are key=value; blank
+/// lines and lines starting with # are skipped.
+class Settings {
+public:
+    /// Reads the file; throws std::runtime_error when there is none or it cannot be read.
+    static Settings load();
+
+    /// The value of `key`; throws std::runtime_error when the file does not set it.
+    std::string value(const std::string& key) const;
+
+private:
+    std::filesystem::path file_;
+    std::string text_;
+};
+
+}  // namespace suitedb

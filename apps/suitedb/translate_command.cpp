@@ -1,0 +1,23 @@
+#include <iostream>
+
+#include "arguments.h"
+#include "commands.h"
+#include "platform/oracle/translator.h"
+#include "suite/suite.h"
+
+namespace suitedb {
+
+int translateCommand(const std::vector<std::string>& args) {
+    const Arguments arguments(args, {}, {});
+    if (arguments.positional().size() != 1) {
+        throw UsageError("translate needs exactly one STATEMENT");
+    }
+    const oracle::Translator translator(suite::packageNames());
+    const oracle::Translation translation = translator.translateUncached(arguments.positional()[0]);
+    for (const std::string& statement : translation.statements) {
+        std::cout << statement << '\n';
+    }
+    return 0;
+}
+
+}  // namespace suitedb

@@ -1,0 +1,14 @@
+#pragma once
+
+struct sqlite3;
+
+namespace suite {
+
+struct CreateOptions;
+
+/// Generated volume on top of the demo data: PDVs spread over the demo's companies (one in three
+/// offline), their monthly closings of 2024, coupons spread over the PDVs (closed, except some
+/// of January 2025 on every other offline PDV), and payment methods. Throws oracle::Error.
+void insertVolumeData(sqlite3* db, const CreateOptions& options);
+
+}  // namespace suite
