@@ -1,0 +1,138 @@
+#include "datalineedit.h"
+
+#include <QFocusEvent>
+#include <exception>
+
+#include "fielddatalink.h"
+#include "guard.h"
+#include "platform/data/field.h"
+#include "platform/data/query.h"
+
+namespace ui {
+
+DataLineEdit::DataLineEdit(QWidget* parent)
+    : QLineEdit(parent),
+      link_(new FieldDataLink(this, [this] { refresh(); })),
+      validator_(new FieldValidator(this)) {
+    setValidator(validator_);
+    connect(this, &QLineEdit::textEdited, this,
+            [this] { guarded(this, [this] { userEdited(); }); });
+}
+
+void DataLineEdit::setDataSource(data::DataSource* source) {
+    link_->setDataSource(source);
+}
+data::DataSource* DataLineEdit::dataSource() const {
+    return link_->dataSource();
+}
+void DataLineEdit::setDataField(const QString& name) {
+    link_->setFieldName(name);
+}
+const QString& DataLineEdit::dataField() const {
+    return link_->fieldName();
+}
+data::Field* DataLineEdit::field() const {
+    return link_->field();
+}
+
+void DataLineEdit::setUpperCase(bool on) {
+    validator_->setUpperCase(on);
+}
+
+FieldValidator::Chars DataLineEdit::charsFor(const data::Field* field) const {
+    if (field == nullptr) {
+        return FieldValidator::Chars::Any;
+    }
+    switch (field->fieldClass()) {
+        case data::FieldClass::Float:
+            return FieldValidator::Chars::Number;
+        case data::FieldClass::Integer:
+            return FieldValidator::Chars::Integer;
+        default:
+            return FieldValidator::Chars::Any;
+    }
+}
+
+void DataLineEdit::refresh() {
+    if (startingEdit_) {
+        return;  // the query is entering edit state for the key being typed
+    }
+    const data::Field* f = field();
+    validator_->setChars(charsFor(f));
+    const bool sized = f != nullptr && f->fieldClass() == data::FieldClass::String && f->size() > 0;
+    setMaxLength(sized ? f->size() : 32767);
+    const QString shown = f != nullptr ? f->asString() : QString();
+    if (text() != shown) {
+        setText(shown);
+    }
+    modified_ = false;
+}
+
+void DataLineEdit::userEdited() {
+    if (modified_) {
+        return;
+    }
+    if (!link_->editing()) {
+        bool started = false;
+        startingEdit_ = true;
+        const bool ok = guarded(this, [&] { started = link_->edit(); });
+        startingEdit_ = false;
+        if (!ok || !started) {
+            refresh();  // nothing to change: the typed text goes
+            return;
+        }
+    }
+    modified_ = true;
+}
+
+void DataLineEdit::updateRecord() {
+    if (!modified_) {
+        return;
+    }
+    data::Field* f = field();
+    if (f == nullptr || !link_->editing()) {
+        refresh();
+        return;
+    }
+    f->setAsString(text());
+    modified_ = false;
+    refresh();  // the value as the field holds it
+}
+
+void DataLineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (returning_) {
+        returning_ = false;  // back after a refused value: the focus never really left
+        return;
+    }
+    runEnter(event);
+}
+
+void DataLineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!movesBetweenControls(event)) {
+        return;
+    }
+    std::exception_ptr failure;
+    try {
+        updateRecord();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // Once the focus change is over: back into the edit, then tell the user.
+        singleShotGuarded(0, this, [this, failure] {
+            returning_ = true;
+            setFocus(Qt::OtherFocusReason);
+            if (!hasFocus()) {
+                returning_ = false;
+            }
+            selectAll();
+            handleException(this, failure);
+        });
+        return;
+    }
+    runExit(event);
+}
+
+}  // namespace ui

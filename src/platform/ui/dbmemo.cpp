@@ -1,0 +1,103 @@
+#include "dbmemo.h"
+
+#include <QFocusEvent>
+
+#include "fielddatalink.h"
+#include "guard.h"
+#include "platform/data/field.h"
+#include "platform/data/query.h"
+
+namespace ui {
+namespace {
+
+// Texts written elsewhere break lines with CR LF or a lone CR.
+QString lines(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
+
+DBMemo::DBMemo(QWidget* parent)
+    : QPlainTextEdit(parent), link_(new FieldDataLink(this, [this] { refresh(); })) {
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (refreshing_ || modified_) {
+            return;
+        }
+        guarded(this, [this] {
+            if (!link_->editing()) {
+                bool started = false;
+                startingEdit_ = true;
+                const bool ok = guarded(this, [&] { started = link_->edit(); });
+                startingEdit_ = false;
+                if (!ok || !started) {
+                    refresh();
+                    return;
+                }
+            }
+            modified_ = true;
+        });
+    });
+}
+
+void DBMemo::setDataSource(data::DataSource* source) {
+    link_->setDataSource(source);
+}
+data::DataSource* DBMemo::dataSource() const {
+    return link_->dataSource();
+}
+void DBMemo::setDataField(const QString& name) {
+    link_->setFieldName(name);
+}
+const QString& DBMemo::dataField() const {
+    return link_->fieldName();
+}
+data::Field* DBMemo::field() const {
+    return link_->field();
+}
+
+void DBMemo::refresh() {
+    if (startingEdit_) {
+        return;
+    }
+    const data::Field* f = field();
+    const QString shown = f != nullptr ? lines(f->asString()) : QString();
+    if (toPlainText() != shown) {
+        refreshing_ = true;
+        setPlainText(shown);
+        refreshing_ = false;
+    }
+    modified_ = false;
+}
+
+void DBMemo::updateRecord() {
+    if (!modified_) {
+        return;
+    }
+    data::Field* f = field();
+    if (f == nullptr || !link_->editing()) {
+        refresh();
+        return;
+    }
+    f->setAsString(toPlainText());
+    modified_ = false;
+}
+
+void DBMemo::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    runEnter(event);
+}
+
+void DBMemo::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (!movesBetweenControls(event)) {
+        return;
+    }
+    if (guarded(this, [this] { updateRecord(); })) {
+        runExit(event);
+    }
+}
+
+}  // namespace ui

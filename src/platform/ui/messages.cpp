@@ -1,0 +1,86 @@
+#include "messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace ui {
+namespace {
+
+ModalResult resultOf(int button) {
+    switch (button) {
+        case QMessageBox::Ok:
+            return ModalResult::Ok;
+        case QMessageBox::Yes:
+            return ModalResult::Yes;
+        case QMessageBox::No:
+            return ModalResult::No;
+        case QMessageBox::Cancel:
+            return ModalResult::Cancel;
+        default:
+            return ModalResult::None;
+    }
+}
+
+ModalResult run(QWidget* parent, const char* name, const QString& caption, QMessageBox::Icon icon,
+                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape,
+                const QString& text) {
+    if (parent == nullptr) {
+        parent = QApplication::activeWindow();
+    }
+    // On the heap behind a QPointer: the parent may die while the box runs its own loop.
+    QPointer<QMessageBox> box = new QMessageBox(icon, caption, messageText(text), buttons, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setTextFormat(Qt::PlainText);
+    box->setEscapeButton(escape);
+    const int answer = box->exec();
+    delete box.data();
+    return resultOf(answer);
+}
+
+}  // namespace
+
+QString messageText(const QString& text) {
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
+void showAtencao(QWidget* parent, const QString& text) {
+    run(parent, kAtencaoBoxName, QStringLiteral(" Atenção "), QMessageBox::Warning, QMessageBox::Ok,
+        QMessageBox::Ok, text);
+}
+
+void showWarning(QWidget* parent, const QString& text) {
+    run(parent, kWarningBoxName, QStringLiteral("Warning"), QMessageBox::Warning, QMessageBox::Ok,
+        QMessageBox::Ok, text);
+}
+
+void showWarningYes(QWidget* parent, const QString& text) {
+    run(parent, kWarningBoxName, QStringLiteral("Warning"), QMessageBox::Warning, QMessageBox::Yes,
+        QMessageBox::Yes, text);
+}
+
+void showErrorMessage(QWidget* parent, const QString& text) {
+    run(parent, kErrorBoxName, QStringLiteral("Error"), QMessageBox::Critical, QMessageBox::Ok,
+        QMessageBox::Ok, text);
+}
+
+ModalResult confirmYesNo(QWidget* parent, const QString& text) {
+    return run(parent, kConfirmBoxName, QStringLiteral("Confirm"), QMessageBox::Question,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No, text);
+}
+
+ModalResult confirmYesNoCancel(QWidget* parent, const QString& text) {
+    return run(parent, kConfirmBoxName, QStringLiteral("Confirm"), QMessageBox::Question,
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, text);
+}
+
+void showExceptionMessage(QWidget* parent, const QString& text) {
+    QString caption = QApplication::applicationDisplayName();
+    run(parent, kExceptionBoxName, caption, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
+        text);
+}
+
+}  // namespace ui

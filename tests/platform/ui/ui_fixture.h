@@ -1,0 +1,57 @@
+#pragma once
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "platform/data/database.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/data/updatesql.h"
+#include "platform/oracle/connection.h"
+
+namespace uitest {
+
+/// Takes every exception the guard reports, for as long as it lives.
+class HookRecorder final {
+public:
+    HookRecorder();
+    ~HookRecorder();
+
+    QStringList messages;
+    QList<QObject*> senders;
+};
+
+/// A query over a table with cached updates, and its data source. Nothing is ever applied, so
+/// the update statements are comments.
+struct BoundQuery {
+    data::UpdateSql update;
+    data::Query query;
+    data::DataSource source;
+    explicit BoundQuery(const QStringList& sql);
+};
+
+/// A fresh suite in a temporary folder with the library's database "data_base" logging in to it
+/// by itself, and a second session to put rows in.
+class SuiteFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    void exec(const std::string& sql);
+    /// A payment-method row with the named columns only.
+    void insertMethod(int id, int code, const QString& description, int kind);
+
+    QTemporaryDir dir_;
+    std::unique_ptr<data::Database> database_;
+    std::unique_ptr<oracle::Connection> observer_;
+};
+
+/// The payment methods ordered by code.
+QStringList methodsSql();
+
+}  // namespace uitest

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/qt_printers.h"
+
+#include <QPoint>
+#include <QString>
+#include <Qt>
+#include <functional>
+
+class QWidget;
+
+// Keyboard and mouse input for widget tests, delivered as the window system delivers it: a key
+// first offers itself to the shortcuts, then goes to the widget and on to its parents.
+namespace uitest {
+
+void keyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+/// Types the text character by character.
+void keyClicks(QWidget* widget, const QString& text);
+void mouseClick(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+
+/// Shows the window and makes it the active one, so focus and window shortcuts work.
+void showActive(QWidget* window);
+/// Runs the event loop until `done` holds; false when it never did.
+bool processUntil(const std::function<bool()>& done);
+
+}  // namespace uitest

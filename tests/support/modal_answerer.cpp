@@ -1,0 +1,77 @@
+#include "support/modal_answerer.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <algorithm>
+
+namespace uitest {
+
+ModalAnswerer::ModalAnswerer() {
+    // Polling: the dialog runs its own loop, where only timers reach us.
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    timer_.start();
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
+void ModalAnswerer::answer(QMessageBox::StandardButton button) {
+    answers_.push_back([button](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (QAbstractButton* b = box != nullptr ? box->button(button) : nullptr) {
+            b->click();
+            return;
+        }
+        ADD_FAILURE() << "modal " << widget->metaObject()->className() << " '"
+                      << widget->objectName().toStdString() << "' has no button " << button;
+        if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+            dialog->reject();
+        } else {
+            widget->close();
+        }
+    });
+}
+
+void ModalAnswerer::handle(std::function<void(QWidget*)> handler) {
+    answers_.push_back(std::move(handler));
+}
+
+int ModalAnswerer::unexpected() const {
+    return static_cast<int>(
+        std::count_if(boxes_.begin(), boxes_.end(), [](const Box& b) { return !b.expected; }));
+}
+
+void ModalAnswerer::poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == last_ || !modal->isVisible()) {
+        return;
+    }
+    last_ = modal;  // each dialog is answered once, even if it stays up a moment longer
+    const bool expected = !answers_.empty();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box != nullptr) {
+        boxes_.append(Box{box->objectName(), box->windowTitle(), box->text(), box->icon(),
+                          box->standardButtons(), expected});
+    } else if (!expected) {
+        boxes_.append(Box{modal->objectName(), modal->windowTitle(), QString(), QMessageBox::NoIcon,
+                          QMessageBox::NoButton, false});
+    }
+    if (!expected) {
+        if (QAbstractButton* escape = box != nullptr ? box->escapeButton() : nullptr) {
+            escape->click();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        return;
+    }
+    auto answer = std::move(answers_.front());
+    answers_.pop_front();
+    answer(modal);
+}
+
+}  // namespace uitest

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "support/qt_printers.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+namespace uitest {
+
+/// Answers the modal dialogs a test makes the code show. Queue an answer before the action that
+/// shows the dialog; while the answerer lives it watches the application's modal widget and,
+/// when one comes up, records what it shows and applies the next answer. A message box that
+/// comes up with no answer left is closed with its escape button and recorded as unexpected, so
+/// a test never hangs on it.
+class ModalAnswerer final : public QObject {
+public:
+    /// What a message box showed.
+    struct Box {
+        QString objectName;
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        bool expected = true;
+    };
+
+    ModalAnswerer();
+    ~ModalAnswerer() override;
+
+    /// The next message box gets `button` clicked.
+    void answer(QMessageBox::StandardButton button);
+    /// The next modal widget of any kind goes to `handler`, which must close it.
+    void handle(std::function<void(QWidget*)> handler);
+
+    const QList<Box>& boxes() const { return boxes_; }
+    int unexpected() const;
+    /// Answers still waiting for their dialog.
+    int pending() const { return static_cast<int>(answers_.size()); }
+
+private:
+    void poll();
+
+    std::deque<std::function<void(QWidget*)>> answers_;
+    QList<Box> boxes_;
+    QTimer timer_;
+    QPointer<QWidget> last_;  // a box that died frees its address for the next one
+};
+
+}  // namespace uitest
