@@ -1,0 +1,56 @@
+#include "plugin_library.h"
+
+#include <dlfcn.h>
+
+#include <QCoreApplication>
+#include <stdexcept>
+#include <string>
+
+namespace {
+template <class F>
+F symbol(void* handle, const char* name) {
+    void* address = dlsym(handle, name);
+    if (address == nullptr) {
+        throw std::runtime_error(std::string("the plug-in has no export ") + name);
+    }
+    return reinterpret_cast<F>(address);
+}
+}  // namespace
+
+PluginLibrary::PluginLibrary(const QString& path) {
+    handle_ = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (handle_ == nullptr) {
+        throw std::runtime_error("cannot load the plug-in " + path.toStdString() + ": " + dlerror());
+    }
+    dbSync_ = symbol<decltype(dbSync_)>(handle_, "DBSync");
+    open_ = symbol<decltype(open_)>(handle_, "ex_F_FormaPagamentoPDV");
+    exit_ = symbol<decltype(exit_)>(handle_, "LibExit");
+    lastError_ = symbol<decltype(lastError_)>(handle_, "FormasPdvLastError");
+}
+
+PluginLibrary::~PluginLibrary() { dlclose(handle_); }
+
+QString PluginLibrary::installedPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/libformaspdv.so");
+}
+
+void PluginLibrary::check() const {
+    if (const char* message = lastError_()) {
+        throw std::runtime_error(message);
+    }
+}
+
+void PluginLibrary::dbSync(sqlite3* handle, const char* const* params) const {
+    dbSync_(0, handle, params);
+    check();
+}
+
+void PluginLibrary::openScreen(bool modal) const {
+    open_(0, modal ? 1 : 0);
+    check();
+}
+
+void PluginLibrary::libExit() const {
+    exit_();
+    check();
+}

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>TF_FormaPagamentoPDV</name>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FormaPagamentoPDVDetalhe</name>
+    <message>
+        <source>Detalhes Forma de Pagamento</source>
+        <translation>Detalles Forma de Pago</translation>
+    </message>
+</context>
+</TS>

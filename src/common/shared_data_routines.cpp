@@ -1,0 +1,148 @@
+#include "shared_data_routines.h"
+
+#include <stdexcept>
+
+#include "platform/data/query.h"
+#include "texts.h"
+
+namespace {
+
+constexpr char kAlias[] = "Data_Base";
+
+// One statement on a temporary query; the query goes with the scope, also on failure.
+struct TemporaryQuery {
+    data::Query query;
+    explicit TemporaryQuery(const QStringList& lines) {
+        query.setDatabaseName(QString::fromLatin1(kAlias));
+        query.setSql(lines);
+    }
+};
+
+QString upperAtoZ(QString text) {
+    for (QChar& c : text) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+            c = QChar(c.unicode() - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+QString trimmed(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= ' ') {
+        ++begin;
+    }
+    while (end > begin && text[end - 1].unicode() <= ' ') {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
+QDateTime DataHoraServidor() {
+    TemporaryQuery t({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    t.query.open();
+    return t.query.fieldByName(QStringLiteral("Data")).asDateTime();
+}
+
+int EmpresaAtual() {
+    TemporaryQuery t({QStringLiteral("select NORVA.PKG_NORVA.Get_Empresa EMPRESA from dual")});
+    t.query.open();
+    return static_cast<int>(t.query.fieldByName(QStringLiteral("EMPRESA")).asInteger());
+}
+
+QString NomeEmpresa(double codigo) {
+    if (!(codigo > 0)) {
+        return QString::fromUtf8(texts::kTodasEmpresas);
+    }
+    TemporaryQuery t({QStringLiteral(
+        "select RAZAO_SOCIAL NOME from NORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+    t.query.setParam(QStringLiteral("empresa"), codigo);
+    t.query.open();
+    return upperAtoZ(t.query.fieldByName(QStringLiteral("NOME")).asString());
+}
+
+std::optional<QImage> LogotipoEmpresa() {
+    try {
+        TemporaryQuery t({QStringLiteral("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA"),
+                          QStringLiteral(" WHERE CODIGO_EMPRESA = NORVA.PKG_NORVA.GET_EMPRESA")});
+        t.query.open();
+        if (t.query.isEmpty() || t.query.fieldByName(QStringLiteral("LOGOTIPO")).isNull()) {
+            return std::nullopt;
+        }
+        QImage image;
+        if (!image.loadFromData(t.query.fieldByName(QStringLiteral("LOGOTIPO")).value().toByteArray(),
+                                "BMP")) {
+            return std::nullopt;
+        }
+        return image;
+    } catch (...) {
+        return std::nullopt;  // a report without a logo is better than no report
+    }
+}
+
+double ProximoValorSequencia(const QString& nome) {
+    const QString sequence = trimmed(nome);
+    try {
+        TemporaryQuery t({QStringLiteral("SELECT ") + sequence +
+                          QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        t.query.open();
+        return t.query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+    } catch (...) {
+        throw std::runtime_error(texts::kSequenciaPrefixo + sequence.toStdString() +
+                                 texts::kSequenciaNaoExiste);
+    }
+}
+
+double ProximoCodigo(const QString& coluna, const QString& tabela) {
+    try {
+        TemporaryQuery t({QStringLiteral("SELECT NVL(MAX(") + trimmed(coluna) +
+                          QStringLiteral("),0)+1 SEQUENCIAL FROM ") + trimmed(tabela)});
+        t.query.open();
+        return t.query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+    } catch (...) {
+        return 0;
+    }
+}
+
+QVariant BuscaValor(const QString& tabela, const QString& colunaRetorno, const QString& colunaChave,
+                    const QString& condicao, const QVariant& valorChave) {
+    QStringList lines{QStringLiteral("SELECT ") + colunaRetorno + QStringLiteral(" FROM ") + tabela +
+                      QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1")};
+    if (!condicao.isEmpty()) {
+        lines << QStringLiteral("AND (") + condicao + QStringLiteral(")");
+    }
+    TemporaryQuery t(lines);
+    t.query.setParam(QStringLiteral("1"), valorChave);
+    t.query.open();
+    if (t.query.isEmpty()) {
+        return {};
+    }
+    return QVariant(t.query.field(0).asString());
+}
+
+bool DataSetAlterado(data::Query* dataSet) {
+    if (dataSet == nullptr || !dataSet->active() || dataSet->isEmpty()) {
+        return false;
+    }
+    for (int i = 0; i < dataSet->fieldCount(); ++i) {
+        const data::Field& field = dataSet->field(i);
+        if (field.isBlob()) {
+            if (field.modified()) {
+                return true;
+            }
+            continue;
+        }
+        if (dataSet->state() == data::Query::State::Edit) {
+            if (field.kind() == data::FieldKind::Data &&
+                field.asString() != field.textOf(field.oldValue())) {
+                return true;
+            }
+        } else if (dataSet->state() == data::Query::State::Insert && !field.isNull()) {
+            return true;
+        }
+    }
+    return false;
+}

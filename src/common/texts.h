@@ -1,0 +1,12 @@
+#pragma once
+
+// The library's own texts, as users read them.
+namespace texts {
+
+inline constexpr char kTodasEmpresas[] = "<Todas>";
+inline constexpr char kSequenciaPrefixo[] = "Sequence ";
+inline constexpr char kSequenciaNaoExiste[] = " não existe!";
+inline constexpr char kRelogioServidorDiferente[] =
+    "Data/hora do servidor é muito diferente do computador local.";
+
+}  // namespace texts

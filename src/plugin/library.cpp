@@ -1,0 +1,143 @@
+#include "library.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <stdexcept>
+#include <vector>
+
+#include "U_Datamodule_Library.h"
+#include "common/U_Erro.h"
+#include "common/shared_data_routines.h"
+#include "common/texts.h"
+#include "dialogs/C_PesquisaGlobal.h"
+#include "dialogs/C_PesquisaGlobal2.h"
+#include "dialogs/C_PesquisaGlobal5.h"
+#include "pdv/U_FormaPagamentoPDV.h"
+#include "platform/data/database.h"
+#include "platform/data/parameterlist.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
+
+namespace plugin {
+namespace {
+
+// The library's application object: the QApplication it runs on, and what it owns.
+struct Application {
+    QApplication* ownApplication = nullptr;  // created by us when the host had none
+    QPointer<QWidget> window;                // hidden top-level window of the library
+    std::vector<QPointer<QObject>> owned;    // freed at unload if still alive
+};
+
+Application& application() {
+    static Application* app = new Application();  // lives until unload, never destroyed by exit
+    return *app;
+}
+
+template <class T>
+T* own(T* object) {
+    application().owned.emplace_back(object);
+    return object;
+}
+
+template <class T>
+void freeShared(T*& reference) {
+    T* object = reference;
+    reference = nullptr;
+    delete object;
+}
+
+}  // namespace
+
+void load() {
+    Application& app = application();
+    if (QCoreApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "formaspdv";
+        static char* argv[] = {name, nullptr};
+        app.ownApplication = new QApplication(argc, argv);
+    } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        throw std::runtime_error("the host's application object cannot show windows");
+    }
+    F_PesquisaGlobal = own(new TF_PesquisaGlobal());
+    F_PesquisaGlobal2 = own(new TF_PesquisaGlobal2());
+    F_PesquisaGlobal5 = own(new TF_PesquisaGlobal5());
+    F_Erro = own(new TF_Erro());
+    DataModule_Library = own(new TDataModule_Library());
+}
+
+void unload() {
+    Application& app = application();
+    if (QCoreApplication::instance() == nullptr) {
+        return;  // the process is ending and Qt is gone: nothing left to free safely
+    }
+    ui::setExceptionHook({});
+    for (auto it = app.owned.rbegin(); it != app.owned.rend(); ++it) {
+        delete it->data();
+    }
+    app.owned.clear();
+    delete app.window.data();
+    delete app.ownApplication;
+    app.ownApplication = nullptr;
+}
+
+void dbSync(sqlite3* handle, const char* const* params) {
+    if (DataModule_Library == nullptr) {
+        throw std::runtime_error("DBSync after LibExit");
+    }
+    Application& app = application();
+    if (!app.window) {
+        app.window = new QWidget();
+        app.window->setObjectName(QStringLiteral("Application"));
+    }
+    ui::setExceptionHook([](QObject* sender, const std::exception& error) {
+        if (F_Erro != nullptr) {
+            F_Erro->Translate(sender, error);
+        } else {
+            ui::showExceptionBox(sender, error);
+        }
+    });
+    QStringList lines;
+    for (const char* const* p = params; p != nullptr && *p != nullptr; ++p) {
+        lines << QString::fromUtf8(*p);
+    }
+    DataModule_Library->Sincroniza(handle, data::ParameterList(lines));
+}
+
+bool clocksDisagree(const QDateTime& server, const QDateTime& local) {
+    constexpr qint64 kThreeHours = 3 * 60 * 60;
+    QDateTime localSecond = local;
+    localSecond.setTime(QTime(local.time().hour(), local.time().minute(), local.time().second()));
+    const qint64 difference = server.secsTo(localSecond);
+    return difference > kThreeHours || difference < -kThreeHours;
+}
+
+void openScreen(bool modal) {
+    auto* screen = own(new TF_FormaPagamentoPDV());
+    F_FormaPagamentoPDV = screen;
+    const QDateTime server = DataHoraServidor();
+    const QDateTime local = QDateTime::currentDateTime();
+    if (!modal) {
+        screen->show();
+        return;
+    }
+    QPointer<TF_FormaPagamentoPDV> alive(screen);
+    if (clocksDisagree(server, local)) {
+        ui::showWarning(nullptr, QString::fromUtf8(texts::kRelogioServidorDiferente));
+    } else {
+        screen->exec();
+    }
+    delete alive.data();
+}
+
+void libExit() {
+    freeShared(F_PesquisaGlobal);
+    freeShared(F_PesquisaGlobal2);
+    freeShared(F_PesquisaGlobal5);
+    freeShared(F_Erro);
+    freeShared(DataModule_Library);
+    // Nothing may point at the freed error dialog while a window of ours can still fail.
+    ui::setExceptionHook({});
+}
+
+}  // namespace plugin
