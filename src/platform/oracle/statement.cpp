@@ -226,26 +226,70 @@ std::string Statement::columnDeclaredType(int column) const {
 }
 
 QVariant Statement::value(int column) const {
-    sqlite3_stmt* rows = rowSource();
-    if (rows == nullptr || column < 0 || column >= sqlite3_column_count(rows)) {
+    if (column < 0 || column >= columnCount()) {
         return {};
+    }
+    switch (storage(column)) {
+        case Storage::Integer:
+            return QVariant(integerValue(column));
+        case Storage::Float:
+            return QVariant(floatValue(column));
+        case Storage::Text:
+            return QVariant(textValue(column));
+        case Storage::Blob:
+            return QVariant(blobValue(column));
+        case Storage::Null:
+            break;
+    }
+    return {};
+}
+
+Statement::Storage Statement::storage(int column) const {
+    sqlite3_stmt* rows = rowSource();
+    if (rows == nullptr) {
+        return Storage::Null;
     }
     switch (sqlite3_column_type(rows, column)) {
         case SQLITE_INTEGER:
-            return QVariant(static_cast<qint64>(sqlite3_column_int64(rows, column)));
+            return Storage::Integer;
         case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(rows, column));
-        case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, column));
-            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(rows, column)));
-        }
-        case SQLITE_BLOB: {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows, column));
-            return QVariant(QByteArray(bytes, sqlite3_column_bytes(rows, column)));
-        }
+            return Storage::Float;
+        case SQLITE_TEXT:
+            return Storage::Text;
+        case SQLITE_BLOB:
+            return Storage::Blob;
         default:
-            return {};
+            return Storage::Null;
     }
+}
+
+qint64 Statement::integerValue(int column) const {
+    sqlite3_stmt* rows = rowSource();
+    return rows != nullptr ? static_cast<qint64>(sqlite3_column_int64(rows, column)) : 0;
+}
+
+double Statement::floatValue(int column) const {
+    sqlite3_stmt* rows = rowSource();
+    return rows != nullptr ? sqlite3_column_double(rows, column) : 0.0;
+}
+
+QString Statement::textValue(int column) const {
+    sqlite3_stmt* rows = rowSource();
+    if (rows == nullptr) {
+        return {};
+    }
+    // Text first, then its length: that order keeps SQLite from converting twice.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(rows, column));
+}
+
+QByteArray Statement::blobValue(int column) const {
+    sqlite3_stmt* rows = rowSource();
+    if (rows == nullptr) {
+        return {};
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows, column));
+    return QByteArray(bytes, sqlite3_column_bytes(rows, column));
 }
 
 int Statement::changes() const {

@@ -49,6 +49,15 @@ public:
     /// QByteArray for a blob.
     QVariant value(int column) const;
 
+    /// How the current row stores a value, so a reader of many rows can take it in its own type
+    /// without a QVariant in between; the column must be in range.
+    enum class Storage { Null, Integer, Float, Text, Blob };
+    Storage storage(int column) const;
+    qint64 integerValue(int column) const;
+    double floatValue(int column) const;
+    QString textValue(int column) const;
+    QByteArray blobValue(int column) const;
+
     /// Rows changed by the last data-changing statement.
     int changes() const;
 

@@ -1,6 +1,7 @@
 #include "languagedispatcher.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTranslator>
 #include <stdexcept>
 
@@ -39,6 +40,9 @@ bool LanguageDispatcher::setActiveLanguage(int number) {
         QCoreApplication::installTranslator(translator_.get());
     }
     active_ = number;
+    // Windows get their LanguageChange as posted events: deliver them now, so the texts have
+    // changed when the call that switched the language returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     emit languageChanged(number);
     return true;
 }
