@@ -17,9 +17,7 @@ constexpr int startMs = 30000;
 QString SimulatorProcess::program() {
     QString path = qEnvironmentVariable("PDV_WS_SIM");
     if (path.isEmpty()) {
-        // Where the build tree puts it, for runs without the variable.
-        path = QCoreApplication::applicationDirPath() +
-               QStringLiteral("/../apps/pdv-ws-sim/pdv-ws-sim");
+        path = QStringLiteral(PDV_WS_SIM_PATH);  // the build's own simulator
     }
     if (!QFileInfo(path).isExecutable()) {
         throw std::runtime_error("no pdv-ws-sim program at " + path.toStdString() +
