@@ -151,11 +151,15 @@ TEST_F(CachedUpdates, CancelPutsDeletedRowsBackWhereTheyWereRead) {
     main_.query.post();
     main_.query.moveTo(2);
     ASSERT_EQ(field("DESCRICAO").asString(), QStringLiteral("Cheque"));
-    main_.query.deleteRecord();
+    main_.query.edit();
+    field("DESCRICAO").setAsString(QStringLiteral("Cheque alterado"));
+    main_.query.post();
+    main_.query.deleteRecord();  // edited, then deleted: it returns as read
     main_.query.first();
     main_.query.deleteRecord();  // the new row: it leaves the cache
     main_.query.cancelUpdates();
 
+    EXPECT_FALSE(main_.query.updatesPending());
     QStringList rows;
     for (int i = 0; i < main_.query.recordCount(); ++i) {
         main_.query.moveTo(i);

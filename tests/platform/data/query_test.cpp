@@ -73,6 +73,37 @@ TEST_F(QueryTest, TypedReadsOfOneRow) {
     EXPECT_THROW(query_.fieldByName(QStringLiteral("NADA")), data::DataError);
 }
 
+// Whatever SQLite stored, a field holds the type of its class: a NUMBER column read as 3 is the
+// float 3, and a text stored in a NUMBER column stays text until asked for as a number.
+TEST_F(QueryTest, AFieldHoldsTheTypeOfItsClassWhateverWasStored) {
+    observer_->executeNative(
+        "CREATE TABLE NORVA_PDV.TIPOS (K INTEGER, N NUMBER, I INTEGER, T VARCHAR2(10), D DATE, "
+        "B BLOB, C CLOB);"
+        "INSERT INTO NORVA_PDV.TIPOS VALUES (1, 3, 4, 'abc', '2024-03-14 10:30:00', x'00ff', "
+        "'memo');"
+        "INSERT INTO NORVA_PDV.TIPOS VALUES (2, 2.5, 4.0, 12, '2024-03-14', 'texto', 7);"
+        "INSERT INTO NORVA_PDV.TIPOS VALUES (3, 'x', 'y', x'41', 'amanhã', 1.5, x'42');");
+    query_.setSql({QStringLiteral("SELECT N, I, T, D, B, C FROM NORVA_PDV.TIPOS ORDER BY K")});
+    query_.open();
+    ASSERT_EQ(query_.recordCount(), 3);
+    const QVariant expected[3][6] = {
+        {3.0, qint64{4}, QStringLiteral("abc"), QDateTime(QDate(2024, 3, 14), QTime(10, 30)),
+         QByteArray("\x00\xff", 2), QStringLiteral("memo")},
+        {2.5, qint64{4}, QStringLiteral("12"), QDateTime(QDate(2024, 3, 14), QTime(0, 0)),
+         QByteArray("texto"), QStringLiteral("7")},
+        {0.0, qint64{0}, QStringLiteral("A"), QStringLiteral("amanhã"), QByteArray("1.5"),
+         QStringLiteral("B")},
+    };
+    for (int row = 0; row < 3; ++row) {
+        query_.moveTo(row);
+        for (int column = 0; column < 6; ++column) {
+            const QVariant value = query_.field(column).value();
+            EXPECT_EQ(value.typeId(), expected[row][column].typeId()) << row << ", " << column;
+            EXPECT_EQ(value, expected[row][column]) << row << ", " << column;
+        }
+    }
+}
+
 TEST_F(QueryTest, AParameterUsedTwiceIsBoundOnce) {
     insertMethod(1, 1, QStringLiteral("Dinheiro"), 1);
     insertMethod(2, 2, QStringLiteral("Cheque"), 2);
