@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "formaspdv.h"
 #include "library.h"
@@ -15,9 +16,14 @@ struct LastError {
     bool set = false;
 };
 
+// Freed at unload, so nothing of ours outlives the library's code.
+LastError* theLastError = nullptr;
+
 LastError& lastError() {
-    static LastError* error = new LastError();
-    return *error;
+    if (theLastError == nullptr) {
+        theLastError = new LastError();
+    }
+    return *theLastError;
 }
 
 template <class F>
@@ -52,6 +58,8 @@ __attribute__((constructor)) void onLoad() {
 
 __attribute__((destructor)) void onUnload() {
     exported([] { plugin::unload(); });
+    delete std::exchange(theLastError, nullptr);
+    delete std::exchange(loadFailure, nullptr);
 }
 
 void requireLoaded() {

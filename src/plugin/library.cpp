@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "U_Datamodule_Library.h"
@@ -29,9 +31,14 @@ struct Application {
     std::vector<QPointer<QObject>> owned;    // freed at unload if still alive
 };
 
+// Made at load and freed at unload, so nothing of ours outlives the library's code.
+Application* theApplication = nullptr;
+
 Application& application() {
-    static Application* app = new Application();  // lives until unload, never destroyed by exit
-    return *app;
+    if (theApplication == nullptr) {
+        theApplication = new Application();
+    }
+    return *theApplication;
 }
 
 template <class T>
@@ -67,18 +74,17 @@ void load() {
 }
 
 void unload() {
-    Application& app = application();
-    if (QCoreApplication::instance() == nullptr) {
-        return;  // the process is ending and Qt is gone: nothing left to free safely
+    std::unique_ptr<Application> app(std::exchange(theApplication, nullptr));
+    // When the process is ending and Qt is gone, its objects went with it.
+    if (app == nullptr || QCoreApplication::instance() == nullptr) {
+        return;
     }
     ui::setExceptionHook({});
-    for (auto it = app.owned.rbegin(); it != app.owned.rend(); ++it) {
+    for (auto it = app->owned.rbegin(); it != app->owned.rend(); ++it) {
         delete it->data();
     }
-    app.owned.clear();
-    delete app.window.data();
-    delete app.ownApplication;
-    app.ownApplication = nullptr;
+    delete app->window.data();
+    delete app->ownApplication;
 }
 
 void dbSync(sqlite3* handle, const char* const* params) {
