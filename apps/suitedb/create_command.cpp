@@ -2,7 +2,7 @@
 
 #include "arguments.h"
 #include "commands.h"
-#include "settings.h"
+#include "suite/settings.h"
 #include "suite/suite.h"
 
 namespace suitedb {
@@ -22,7 +22,7 @@ int createCommand(const std::vector<std::string>& args) {
     }
     const std::optional<std::string> password = arguments.value("admin-password");
     options.administratorPassword =
-        password ? *password : Settings::load().value("administrator_password");
+        password ? *password : suite::Settings::load().value("administrator_password");
     suite::create(arguments.positional()[0], options);
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "commands.h"
 #include "platform/oracle/connection.h"
 #include "platform/oracle/statement.h"
-#include "settings.h"
+#include "suite/settings.h"
 #include "suite/suite.h"
 #include "suite/value_text.h"
 
@@ -108,7 +108,7 @@ int sqlCommand(const std::vector<std::string>& args) {
 
     const auto connection = suite::open(
         arguments.positional()[0], user,
-        password ? *password : Settings::load().value("administrator_password"), company);
+        password ? *password : suite::Settings::load().value("administrator_password"), company);
     const bool block = connection->translator().translate(text)->block;
     oracle::Statement statement(*connection, text);
     for (const auto& [name, value] : parameters) {

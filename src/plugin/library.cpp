@@ -1,6 +1,7 @@
 #include "library.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "dialogs/C_PesquisaGlobal2.h"
 #include "dialogs/C_PesquisaGlobal5.h"
 #include "pdv/U_FormaPagamentoPDV.h"
+#include "pdv/U_ISDM_LogsIntegracaoPDVOffline.h"
 #include "platform/data/database.h"
 #include "platform/data/parameterlist.h"
 #include "platform/ui/guard.h"
@@ -57,6 +59,8 @@ void freeShared(T*& reference) {
 }  // namespace
 
 void load() {
+    // The units' own start-up first: the web-service interface the guard calls.
+    RegistraIsDM();
     Application& app = application();
     if (QCoreApplication::instance() == nullptr) {
         static int argc = 1;
@@ -84,6 +88,8 @@ void unload() {
         delete it->data();
     }
     delete app->window.data();
+    // Windows released for later (the detail screen) must go while their code is still loaded.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete app->ownApplication;
 }
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-namespace suitedb {
+namespace suite {
 
-/// The tool's settings file: $SUITEDB_CONFIG when set, else share/formaspdv/suite.conf beside
-/// the installed binary, else the source tree's config/suite.conf. Lines are key=value; blank
-/// lines and lines starting with # are skipped.
+/// The settings file of the suite tools (suitedb, pdv-guard): $SUITEDB_CONFIG when set, else
+/// share/formaspdv/suite.conf beside the installed binary, else the source tree's
+/// config/suite.conf. Lines are key=value; blank lines and lines starting with # are skipped.
 class Settings {
 public:
     /// Reads the file; throws std::runtime_error when there is none or it cannot be read.
@@ -21,4 +21,4 @@ private:
     std::string text_;
 };
 
-}  // namespace suitedb
+}  // namespace suite

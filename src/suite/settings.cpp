@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-namespace suitedb {
+namespace suite {
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,4 +71,4 @@ std::string Settings::value(const std::string& key) const {
     throw std::runtime_error("the settings file " + file_.string() + " does not set " + key);
 }
 
-}  // namespace suitedb
+}  // namespace suite

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdio>
+
+#include "pdv/guardobserver.h"
+
+/// Prints the guard's message to a stream, one line per line of the message; no progress.
+class PrintingObserver final : public pdv::GuardObserver {
+public:
+    explicit PrintingObserver(std::FILE* out) : out_(out) {}
+
+    void progress(const QString& codigoPdv, const QString& codigoEmpresa, int index,
+                  int total) override;
+    void message(const QString& text) override;
+
+private:
+    std::FILE* out_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace pdv {
+
+/// Learns how the PDV change guard goes: a screen shows progress and the message in its
+/// window, the headless tool prints them.
+class GuardObserver {
+public:
+    virtual ~GuardObserver() = default;
+
+    /// Before a terminal is checked; `index` counts from 1 to `total`.
+    virtual void progress(const QString& codigoPdv, const QString& codigoEmpresa, int index,
+                          int total) = 0;
+    /// The message that refuses the change; \r breaks its lines.
+    virtual void message(const QString& text) = 0;
+};
+
+}  // namespace pdv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "guardterminal.h"
+
+// The PDV change guard: payment methods change only while every PDV is closed and the web
+// service of every offline PDV is up. Every statement runs on a temporary query of the
+// connection "Data_Base", released before the routine returns, also on failure.
+
+namespace pdv {
+
+class GuardObserver;
+
+/// How many offline terminals the guard's walk asks ahead of itself by default.
+inline constexpr int kDefaultCallsAhead = 32;
+
+struct GuardOptions {
+    /// Offline terminals whose status calls may run ahead of the walk, at most this many started
+    /// and not yet used; 0 asks each terminal only when the walk reaches it.
+    int callsAhead = kDefaultCallsAhead;
+    /// Learns the progress and the message; null shows the message in the warning dialog.
+    GuardObserver* observer = nullptr;
+};
+
+/// The terminals the guard walks, in its order: the active ONLINE and OFFLINE PDVs that have
+/// sold at least once, of companies with PDV parameters, of company `codigoEmpresa` (0: all),
+/// by company. Throws the database's error.
+std::vector<GuardTerminal> guardTerminals(double codigoEmpresa);
+
+/// The message that refuses a change because `terminal` is in `state` (not Free).
+QString refusalMessage(TerminalState state, const GuardTerminal& terminal);
+
+}  // namespace pdv
+
+/// Walks the terminals of company `codigoEmpresa` (0: all) until the first one in operation;
+/// when there is one, shows its message in the warning dialog and returns true: the change
+/// must not happen. A database error, or a web-service client that cannot be set up, travels on
+/// (a message already composed is shown first). While it waits for a terminal's web service,
+/// the event loop runs without user input.
+bool ExisteCaixaAbertoPDV(double codigoEmpresa);
+/// The same, telling `options.observer` (when given) the progress and the message, with the
+/// status calls of offline terminals running `options.callsAhead` ahead of the walk. The
+/// answer, the message and the terminals visited are those of asking each terminal in turn.
+bool ExisteCaixaAbertoPDV(double codigoEmpresa, const pdv::GuardOptions& options);
+
+/// True when the terminal has at least one open cash register.
+bool CaixaAbertoOnline(double sequencialPdv);
+
+/// True when the terminal has at least one offline coupon, created from 2021 on, that no
+/// closing covers and no received closing waits for.
+bool CuponsOfflinePendentes(double sequencialPdv);

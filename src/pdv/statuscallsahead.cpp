@@ -1,0 +1,101 @@
+#include "statuscallsahead.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "U_ISDM_LogsIntegracaoPDVOffline.h"
+#include "platform/soap/httpclient.h"
+#include "platform/soap/soapcall.h"
+
+namespace pdv {
+
+struct StatusCallsAhead::Call {
+    std::unique_ptr<soap::HttpClient> client;
+    std::unique_ptr<IsDM> service;  // uses the client, so it goes first
+    QPointer<soap::SoapCall> call;  // a child of the client
+    std::exception_ptr setupError;
+
+    bool running() const { return call && !call->isFinished(); }
+};
+
+StatusCallsAhead::StatusCallsAhead(std::vector<double> terminals, int window)
+    : terminals_(std::move(terminals)), window_(static_cast<std::size_t>(std::max(window, 1))) {
+    refill();
+}
+
+StatusCallsAhead::~StatusCallsAhead() {
+    for (const std::unique_ptr<Call>& started : started_) {
+        if (started->running()) {
+            started->call->abort();
+        }
+    }
+    started_.clear();
+}
+
+bool StatusCallsAhead::takeNext() {
+    refill();
+    if (started_.empty()) {
+        throw std::logic_error("StatusCallsAhead: the walk has no offline terminal left");
+    }
+    while (started_.front()->running()) {
+        waitForAnyAnswer();
+        refill();
+    }
+    const std::unique_ptr<Call> taken = std::move(started_.front());
+    started_.pop_front();
+    refill();
+    if (taken->setupError) {
+        std::rethrow_exception(taken->setupError);
+    }
+    if (!taken->call) {
+        return false;  // the call could not even start
+    }
+    try {
+        return taken->call->result();
+    } catch (const std::exception&) {
+        return false;  // as WebServicePDVAtivo, any failure of the call is a "no"
+    }
+}
+
+void StatusCallsAhead::refill() {
+    while (started_.size() < window_ && nextToStart_ < terminals_.size()) {
+        start(terminals_[nextToStart_++]);
+    }
+}
+
+void StatusCallsAhead::start(double terminal) {
+    auto started = std::make_unique<Call>();
+    started->client = std::make_unique<soap::HttpClient>();
+    started->client->setNetworkAccessManager(&network_);
+    try {
+        // Reads the terminal's settings now, ahead of the walk; a failure waits for its turn.
+        started->service =
+            CriaServicoIsDM(true, QString(), started->client.get(), QString(), QString(), terminal);
+    } catch (...) {
+        started->setupError = std::current_exception();
+    }
+    if (started->service) {
+        try {
+            started->call = started->service->startStatusWS();
+        } catch (const std::exception&) {
+            // The synchronous call would have failed the same way: the answer is false.
+        }
+    }
+    started_.push_back(std::move(started));
+}
+
+void StatusCallsAhead::waitForAnyAnswer() {
+    QEventLoop loop;
+    for (const std::unique_ptr<Call>& started : started_) {
+        if (started->running()) {
+            QObject::connect(started->call, &soap::SoapCall::finished, &loop, &QEventLoop::quit);
+        }
+    }
+    // The screen that asked must not take the user's clicks and keys meanwhile.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace pdv

@@ -1,0 +1,54 @@
+#include "terminalchecker.h"
+
+#include <stdexcept>
+
+#include "U_ISDM_LogsIntegracaoPDVOffline.h"
+#include "pdv_change_guard.h"
+#include "statuscallsahead.h"
+
+namespace pdv {
+
+namespace {
+
+bool isOnline(const GuardTerminal& terminal) {
+    return terminal.modoIntegracao == QLatin1String("ONLINE");
+}
+
+}  // namespace
+
+TerminalChecker::TerminalChecker(const std::vector<GuardTerminal>& terminals, int callsAhead)
+    : terminals_(terminals) {
+    if (callsAhead > 0) {
+        std::vector<double> offline;
+        for (const GuardTerminal& terminal : terminals) {
+            if (!isOnline(terminal)) {
+                offline.push_back(terminal.sequencialPdv);
+            }
+        }
+        if (!offline.empty()) {
+            ahead_ = std::make_unique<StatusCallsAhead>(std::move(offline), callsAhead);
+        }
+    }
+}
+
+TerminalChecker::~TerminalChecker() = default;
+
+TerminalState TerminalChecker::check(std::size_t index) {
+    if (index != next_ || index >= terminals_.size()) {
+        throw std::logic_error("TerminalChecker: terminals are checked in the walk's order");
+    }
+    ++next_;
+    const GuardTerminal& terminal = terminals_[index];
+    if (isOnline(terminal)) {
+        return CaixaAbertoOnline(terminal.sequencialPdv) ? TerminalState::OpenCashRegister
+                                                         : TerminalState::Free;
+    }
+    const bool ativo = ahead_ ? ahead_->takeNext() : WebServicePDVAtivo(terminal.sequencialPdv);
+    if (!ativo) {
+        return TerminalState::ServiceDown;
+    }
+    return CuponsOfflinePendentes(terminal.sequencialPdv) ? TerminalState::PendingCoupons
+                                                          : TerminalState::Free;
+}
+
+}  // namespace pdv

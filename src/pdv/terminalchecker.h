@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "guardterminal.h"
+
+namespace pdv {
+
+class StatusCallsAhead;
+
+/// Checks the guard's terminals in the walk's order, with the sub-checks of the guard: an
+/// ONLINE terminal for an open cash register, any other for its web service and then for
+/// pending coupons. With `callsAhead` above 0 the status calls of the offline terminals run
+/// ahead of the walk (at most that many started and not yet used); with 0 each terminal is
+/// asked when the walk reaches it. The answers are the same either way.
+class TerminalChecker final {
+public:
+    TerminalChecker(const std::vector<GuardTerminal>& terminals, int callsAhead);
+    ~TerminalChecker();
+    TerminalChecker(const TerminalChecker&) = delete;
+    TerminalChecker& operator=(const TerminalChecker&) = delete;
+
+    /// The state of terminals[index]. Every terminal the walk visits is checked, in order, each
+    /// once. Throws the sub-checks' errors (a database error, a client that cannot be set up).
+    TerminalState check(std::size_t index);
+
+private:
+    const std::vector<GuardTerminal>& terminals_;
+    std::size_t next_ = 0;
+    std::unique_ptr<StatusCallsAhead> ahead_;  // null when asking one terminal at a time
+};
+
+}  // namespace pdv

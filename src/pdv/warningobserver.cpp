@@ -1,0 +1,13 @@
+#include "warningobserver.h"
+
+#include "platform/ui/messages.h"
+
+namespace pdv {
+
+void WarningObserver::progress(const QString&, const QString&, int, int) {}
+
+void WarningObserver::message(const QString& text) {
+    ui::showWarning(nullptr, text);
+}
+
+}  // namespace pdv
