@@ -1,32 +1,311 @@
 #include "U_FormaPagamentoPDV.h"
 
 #include <QEvent>
+#include <QLineEdit>
+#include <optional>
 
 #include "U_FormaPagamentoPDVDetalhe.h"
+#include "common/shared_data_routines.h"
+#include "formapagamento_texts.h"
+#include "platform/abort.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/dbedit.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 TF_FormaPagamentoPDV* F_FormaPagamentoPDV = nullptr;
 
-TF_FormaPagamentoPDV::TF_FormaPagamentoPDV(QWidget* parent) : QDialog(parent) {
+namespace {
+
+namespace msg = texts::forma_pagamento;
+
+constexpr char kAlias[] = "Data_Base";
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Only the letters a to z change, as the rules compare.
+QString upperAtoZ(QString value) {
+    for (QChar& c : value) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+            c = QChar(c.unicode() - 'a' + 'A');
+        }
+    }
+    return value;
+}
+
+// The cash-movement columns of the companies' PDV parameters, in the order they are checked.
+struct CashMovement {
+    const char* column;
+    const char* message;
+};
+constexpr CashMovement kCashMovements[] = {
+    {"SEQUENCIAL_HIST_ABERTURA", msg::kHistoricoAbertura},
+    {"SEQUENCIAL_HIST_FECHAMENTO", msg::kHistoricoFechamento},
+    {"SEQUENCIAL_HIST_SANGRIA", msg::kHistoricoSangria},
+    {"SEQUENCIAL_HIST_SUPRIMENTOS", msg::kHistoricoSuprimento},
+};
+
+// One statement on a temporary query; the query goes with the scope, also on failure.
+struct TemporaryQuery {
+    data::Query query;
+    explicit TemporaryQuery(const QStringList& lines) {
+        query.setDatabaseName(QString::fromLatin1(kAlias));
+        query.setSql(lines);
+    }
+};
+
+[[noreturn]] void abortSilently() {
+    throw platform::Abort();
+}
+
+QLineEdit* historicoBancario() {
+    return F_FormaPagamentoPDVDetalhe != nullptr ? F_FormaPagamentoPDVDetalhe->dbedtHistoricoBanc
+                                                 : nullptr;
+}
+
+QLineEdit* tipoBaixa() {
+    return F_FormaPagamentoPDVDetalhe != nullptr ? F_FormaPagamentoPDVDetalhe->dbedtTipoBaixa
+                                                 : nullptr;
+}
+
+bool canFocus(const QWidget* widget) {
+    return widget != nullptr && widget->isVisible() && widget->isEnabled() &&
+           widget->focusPolicy() != Qt::NoFocus;
+}
+
+// The code, as text, of the first company (lowest code) whose parameters use the history for
+// the movement; nothing when none above 0 does.
+std::optional<QString> empresaComHistorico(const char* column, double historico) {
+    TemporaryQuery t({
+        QStringLiteral("SELECT P.CODIGO_EMPRESA "),
+        QStringLiteral("  FROM NORVA_PDV.PARAMETRO_EMPRESA  P "),
+        QStringLiteral(" WHERE P.") + QString::fromLatin1(column) +
+            QStringLiteral(" = :PCODIGO_HISTORICO "),
+        QStringLiteral(" ORDER BY P.CODIGO_EMPRESA "),
+    });
+    t.query.setParam(QStringLiteral("PCODIGO_HISTORICO"), historico);
+    t.query.open();
+    const data::Field& empresa = t.query.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    if (t.query.isEmpty() || empresa.asFloat() <= 0) {
+        return std::nullopt;
+    }
+    return empresa.asString();
+}
+
+bool outroRegistroDoTipo(double tipo, double id) {
+    TemporaryQuery t({
+        QStringLiteral("SELECT 1 "),
+        QStringLiteral("  FROM NORVA_PDV.FORMA_PAGAMENTO  P "),
+        QStringLiteral(" WHERE P.TIPO_PAGAMENTO     = :TIPO_PAGAMENTO "),
+        QStringLiteral("   AND P.ID_FORMA_PAGAMENTO <> :ID_FORMA_PAGAMENTO "),
+    });
+    t.query.setParam(QStringLiteral("TIPO_PAGAMENTO"), tipo);
+    t.query.setParam(QStringLiteral("ID_FORMA_PAGAMENTO"), id);
+    t.query.open();
+    return !t.query.isEmpty();
+}
+
+}  // namespace
+
+TF_FormaPagamentoPDV::TF_FormaPagamentoPDV(QWidget* parent)
+    : QDialog(parent), MainTable(new data::Query(this)), DS_MainTable(new data::DataSource(this)) {
     setObjectName(QStringLiteral("F_FormaPagamentoPDV"));
     resize(549, 319);
+    setupMainTable();
     applyTexts();
     // A failure of a creation handler is reported and does not stop the creation.
     ui::guarded(this, [this] { FormCreate(); });
 }
 
 TF_FormaPagamentoPDV::~TF_FormaPagamentoPDV() {
-    if (F_FormaPagamentoPDVDetalhe != nullptr) {
-        F_FormaPagamentoPDVDetalhe->deleteLater();
+    // Each list screen releases its own detail screen; the global names only the newest.
+    if (F_FormaPagamentoPDVDetalhe == detalhe_) {
         F_FormaPagamentoPDVDetalhe = nullptr;
+    }
+    if (detalhe_) {
+        detalhe_->deleteLater();
     }
     if (F_FormaPagamentoPDV == this) {
         F_FormaPagamentoPDV = nullptr;
     }
 }
 
+void TF_FormaPagamentoPDV::setupMainTable() {
+    MainTable->setObjectName(QStringLiteral("MainTable"));
+    DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
+    MainTable->setDatabaseName(QString::fromLatin1(kAlias));
+    MainTable->setSql({
+        QStringLiteral("SELECT /*PRG# 9065*/ * FROM( "),
+        QStringLiteral("  SELECT FP.*,"),
+        QStringLiteral("         EC.DESCRICAO ESPECIE_COBRANCA,"),
+        QStringLiteral("         TB.DESCRICAO TIPO_BAIXA"),
+        QStringLiteral("    FROM NORVA_PDV.FORMA_PAGAMENTO FP,"),
+        QStringLiteral("         NORVA_FIN.ESPECIE_COBRANCA EC,"),
+        QStringLiteral("         NORVA_FIN.TIPO_BAIXA TB"),
+        QStringLiteral("   WHERE FP.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA(+)"),
+        QStringLiteral("     AND FP.CODIGO_TIPO_BAIXA   = TB.CODIGO_TIPO_BAIXA(+)"),
+        QStringLiteral("   ORDER BY FP.CODIGO_FORMA_PAGAMENTO"),
+        QStringLiteral(")"),
+    });
+    UPD_MainTable.setSql(
+        data::UpdateSql::Kind::Modify,
+        {
+            QStringLiteral("update NORVA_PDV.FORMA_PAGAMENTO"),
+            QStringLiteral("set"),
+            QStringLiteral("  ID_FORMA_PAGAMENTO = :ID_FORMA_PAGAMENTO,"),
+            QStringLiteral("  CODIGO_FORMA_PAGAMENTO = :CODIGO_FORMA_PAGAMENTO,"),
+            QStringLiteral("  DESCRICAO = :DESCRICAO,"),
+            QStringLiteral("  TIPO_PAGAMENTO = :TIPO_PAGAMENTO,"),
+            QStringLiteral("  ATIVO = :ATIVO,"),
+            QStringLiteral("  ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA,"),
+            QStringLiteral("  CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,"),
+            QStringLiteral("  CODIGO_TIPO_BAIXA = :CODIGO_TIPO_BAIXA,"),
+            QStringLiteral("  CODIGO_FORMA_PGTO_SEFAZ = :CODIGO_FORMA_PGTO_SEFAZ,"),
+            QStringLiteral("  INCLUIR_NO_FECHAMENTO = :INCLUIR_NO_FECHAMENTO,"),
+            QStringLiteral("  DESC_MEIO_PAGAMENTO_SEFAZ = :DESC_MEIO_PAGAMENTO_SEFAZ,"),
+            QStringLiteral("  LIQUIDA_TITULO_DATA_EMISSAO = :LIQUIDA_TITULO_DATA_EMISSAO"),
+            QStringLiteral("where"),
+            QStringLiteral("  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO"),
+        });
+    UPD_MainTable.setSql(
+        data::UpdateSql::Kind::Insert,
+        {
+            QStringLiteral("insert into NORVA_PDV.FORMA_PAGAMENTO"),
+            QStringLiteral(
+                "  (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO, "),
+            QStringLiteral(
+                "   ATIVO, ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO, CODIGO_TIPO_BAIXA, "
+                "CODIGO_FORMA_PGTO_SEFAZ,"),
+            QStringLiteral(
+                "   INCLUIR_NO_FECHAMENTO, DESC_MEIO_PAGAMENTO_SEFAZ,LIQUIDA_TITULO_DATA_EMISSAO)"),
+            QStringLiteral("values"),
+            QStringLiteral(
+                "  (:ID_FORMA_PAGAMENTO, :CODIGO_FORMA_PAGAMENTO, :DESCRICAO, :TIPO_PAGAMENTO, "),
+            QStringLiteral(
+                "   :ATIVO, :ID_ESPECIE_COBRANCA, :CODIGO_HISTORICO_BANCARIO, :CODIGO_TIPO_BAIXA, "
+                ":CODIGO_FORMA_PGTO_SEFAZ,"),
+            QStringLiteral("   :INCLUIR_NO_FECHAMENTO, "
+                           ":DESC_MEIO_PAGAMENTO_SEFAZ,:LIQUIDA_TITULO_DATA_EMISSAO)"),
+        });
+    UPD_MainTable.setSql(data::UpdateSql::Kind::Delete,
+                         {
+                             QStringLiteral("delete from NORVA_PDV.FORMA_PAGAMENTO"),
+                             QStringLiteral("where"),
+                             QStringLiteral("  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO"),
+                         });
+    MainTable->setCachedUpdates(true);
+    MainTable->setUpdateObject(&UPD_MainTable);
+    DS_MainTable->setDataSet(MainTable);
+    MainTable->afterInsert = [this](data::Query& q) { MainTableAfterInsert(q); };
+    MainTable->beforePost = [this](data::Query& q) { MainTableBeforePost(q); };
+    MainTable->beforeDelete = [this](data::Query& q) { MainTableBeforeDelete(q); };
+}
+
 void TF_FormaPagamentoPDV::FormCreate() {
-    F_FormaPagamentoPDVDetalhe = new TF_FormaPagamentoPDVDetalhe();
+    detalhe_ = new TF_FormaPagamentoPDVDetalhe();
+    detalhe_->setDataSource(DS_MainTable);
+    F_FormaPagamentoPDVDetalhe = detalhe_;
+}
+
+void TF_FormaPagamentoPDV::MainTableAfterInsert(data::Query& DataSet) {
+    DataSet.fieldByName(QStringLiteral("ID_FORMA_PAGAMENTO"))
+        .setAsFloat(ProximoValorSequencia(QStringLiteral("NORVA_PDV.SQ_FORMA_PAGAMENTO")));
+    DataSet.fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO"))
+        .setAsFloat(ProximoCodigo(QStringLiteral("CODIGO_FORMA_PAGAMENTO"),
+                                  QStringLiteral("NORVA_PDV.FORMA_PAGAMENTO")));
+    DataSet.fieldByName(QStringLiteral("ATIVO")).setAsInteger(1);
+    DataSet.fieldByName(QStringLiteral("INCLUIR_NO_FECHAMENTO")).setAsInteger(1);
+    DataSet.fieldByName(QStringLiteral("CODIGO_FORMA_PGTO_SEFAZ"))
+        .setAsString(QStringLiteral("99"));
+    DataSet.fieldByName(QStringLiteral("LIQUIDA_TITULO_DATA_EMISSAO")).setAsInteger(0);
+}
+
+void TF_FormaPagamentoPDV::MainTableBeforePost(data::Query& DataSet) {
+    const auto field = [&DataSet](const char* name) -> data::Field& {
+        return DataSet.fieldByName(QString::fromLatin1(name));
+    };
+    const auto refuse = [](const char* message) {
+        ui::showWarningYes(nullptr, text(message));
+        abortSilently();
+    };
+
+    if (trimmed(field("DESCRICAO").asString()).isEmpty()) {
+        refuse(msg::kInformarDescricao);
+    }
+    if (field("TIPO_PAGAMENTO").asString().isEmpty()) {
+        refuse(msg::kInformarTipoPagamento);
+    }
+    if (field("ID_ESPECIE_COBRANCA").asFloat() == 0) {
+        refuse(msg::kInformarEspecieCobranca);
+    }
+    data::Field& sefaz = field("CODIGO_FORMA_PGTO_SEFAZ");
+    if (sefaz.asString().isEmpty()) {
+        refuse(msg::kInformarCodigoSefaz);
+    }
+    const double tipo = field("TIPO_PAGAMENTO").asFloat();
+    const bool voucherOuTicket = tipo == 7 || tipo == 8;
+    if (voucherOuTicket && sefaz.asFloat() < 5) {
+        refuse(msg::kCodigoSefazMenorQue5);
+    }
+
+    data::Field& descricaoMeio = field("DESC_MEIO_PAGAMENTO_SEFAZ");
+    if (sefaz.asInteger() == 99) {
+        const QString descricao = descricaoMeio.asString();
+        const char* problem = nullptr;
+        if (descricao.isEmpty()) {
+            problem = msg::kInformarDescricaoMeio;
+        } else if (descricao.size() < 2) {
+            problem = msg::kDescricaoMeioCurta;
+        } else if (const QString upper = upperAtoZ(descricao);
+                   upper == QLatin1String("OUTROS") || upper == QLatin1String("OUTRAS")) {
+            problem = msg::kDescricaoMeioOutros;
+        }
+        if (problem != nullptr) {
+            ui::showWarning(nullptr, text(problem));
+            abortSilently();
+        }
+    } else {
+        // Only code 99 ("Outros") carries a description of its own.
+        descricaoMeio.clear();
+    }
+
+    const double historico = field("CODIGO_HISTORICO_BANCARIO").asFloat();
+    for (const CashMovement& movement : kCashMovements) {
+        if (const auto empresa = empresaComHistorico(movement.column, historico)) {
+            ui::showAtencao(nullptr, text(movement.message) + *empresa);
+            QLineEdit* edit = historicoBancario();
+            if (canFocus(edit) && !edit->hasFocus()) {
+                edit->setFocus();
+            }
+            abortSilently();
+        }
+    }
+
+    if (voucherOuTicket && outroRegistroDoTipo(tipo, field("ID_FORMA_PAGAMENTO").asFloat())) {
+        ui::showAtencao(nullptr, text(msg::kTipoPagamentoRepetido));
+        abortSilently();
+    }
+
+    QLineEdit* baixa = tipoBaixa();
+    if (field("LIQUIDA_TITULO_DATA_EMISSAO").asFloat() == 1 &&
+        field("CODIGO_TIPO_BAIXA").asString().isEmpty() &&
+        (baixa == nullptr || !baixa->hasFocus())) {
+        ui::showWarningYes(nullptr, text(msg::kInformarTipoBaixa));
+        if (baixa != nullptr) {
+            baixa->setFocus();
+        }
+        abortSilently();
+    }
+}
+
+void TF_FormaPagamentoPDV::MainTableBeforeDelete(data::Query& DataSet) {
+    if (DataSet.fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).asInteger() <= 6) {
+        ui::showAtencao(nullptr, text(msg::kExclusaoNaoPermitida));
+        abortSilently();
+    }
 }
 
 void TF_FormaPagamentoPDV::changeEvent(QEvent* event) {

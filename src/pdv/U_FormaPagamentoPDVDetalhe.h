@@ -2,7 +2,12 @@
 
 #include <QDialog>
 
-class QLineEdit;
+namespace data {
+class DataSource;
+}
+namespace ui {
+class DBEdit;
+}
 
 /// The window in which one payment method is created or altered.
 class TF_FormaPagamentoPDVDetalhe : public QDialog {
@@ -10,8 +15,11 @@ class TF_FormaPagamentoPDVDetalhe : public QDialog {
 public:
     explicit TF_FormaPagamentoPDVDetalhe(QWidget* parent = nullptr);
 
-    QLineEdit* dbedtHistoricoBanc;  // bank history
-    QLineEdit* dbedtTipoBaixa;      // write-off type
+    /// Binds the data-aware controls to the list's data source.
+    void setDataSource(data::DataSource* source);
+
+    ui::DBEdit* dbedtHistoricoBanc;  // bank history
+    ui::DBEdit* dbedtTipoBaixa;      // write-off type
 
 protected:
     void changeEvent(QEvent* event) override;
