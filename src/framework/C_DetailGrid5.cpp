@@ -1,0 +1,371 @@
+#include "C_DetailGrid5.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+#include <stdexcept>
+#include <utility>
+
+#include "common/shared_data_routines.h"
+#include "enter_navigation.h"
+#include "ordenacao.h"
+#include "platform/data/database.h"
+#include "platform/data/query.h"
+#include "platform/ui/bevel.h"
+#include "platform/ui/dbedit.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/editcontrol.h"
+#include "platform/ui/exact_class.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/keypreview.h"
+#include "platform/ui/menuitem.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/popupmenu.h"
+#include "platform/ui/speedbutton.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/toolbarband.h"
+#include "platform/ui/toolbutton.h"
+
+namespace {
+
+const QString kSpeedButton = QStringLiteral("TSpeedButton");
+const QString kMenuItem = QStringLiteral("TMenuItem");
+const QString kDBGrid = QStringLiteral("TDBGrid");
+
+}  // namespace
+
+TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : framework::Form(parent) {
+    setObjectName(QStringLiteral("TF_DetailGrid5"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    const ui::ToolbarBand band = ui::buildToolbarBand(this);
+    Panel_ToolBar = band.panel;
+    Panel_TopToolBar = band.topStrip;
+    ToolBar1 = band.toolBar;
+    Panel_Separator_1 = band.separator;
+    Bevel_Panel = band.bevel;
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    formLayout()->addWidget(Panel_ToolBar);
+    formLayout()->addWidget(client_, 1);
+    resize(525, 347 + Panel_ToolBar->height());
+
+    PopupMenu1 = new ui::PopupMenu(QStringLiteral("PopupMenu1"), this);
+    Novo1 = PopupMenu1->addItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"),
+                                QKeySequence(Qt::Key_Insert));
+    Grava1 = PopupMenu1->addItem(QStringLiteral("Grava1"), QStringLiteral("&Grava"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_S));
+    N1 = PopupMenu1->addSeparatorItem(QStringLiteral("N1"));
+    Sair1 = PopupMenu1->addItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                                QKeySequence(Qt::Key_Escape));
+    PopupMenu1->attachTo(this);
+    PopupMenu2 = new ui::PopupMenu(QStringLiteral("PopupMenu2"), this);
+    Adiciona1 = PopupMenu2->addItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                                    QKeySequence(Qt::Key_Insert));
+    Modifica1 = PopupMenu2->addItem(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
+                                    QKeySequence(Qt::Key_Return));
+    Exclui1 = PopupMenu2->addItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    Template_Separator1 = ToolBar1->addSeparator(QStringLiteral("Template_Separator1"));
+    B_Novo = ToolBar1->addSpeedButton(QStringLiteral("B_Novo"), Novo1, QString());
+    B_Grava = ToolBar1->addSpeedButton(QStringLiteral("B_Grava"), Grava1, QString());
+    Template_Separator2 = ToolBar1->addDivider(QStringLiteral("Template_Separator2"));
+    B_Sair = ToolBar1->addSpeedButton(QStringLiteral("B_Sair"), Sair1, QString());
+
+    ui::connectGuarded(Novo1, &QAction::triggered, this, [this] { B_NovoClick(); });
+    ui::connectGuarded(Grava1, &QAction::triggered, this, [this] { B_GravaClick(); });
+    ui::connectGuarded(Sair1, &QAction::triggered, this, [this] { B_SairClick(); });
+    ui::installKeyPreview(this, [this](QWidget* focused, QKeyEvent& key) {
+        return framework::navegaEnter(this, focused, key, true);
+    });
+
+    AposGravar = [](bool) {};
+    TF_DetailGrid5::applyTexts();
+}
+
+void TF_DetailGrid5::applyTexts() {
+    setWindowTitle(tr("F_DetailGrid5"));
+    Novo1->setText(tr("&Novo"));
+    Grava1->setText(tr("&Grava"));
+    Sair1->setText(tr("&Sair"));
+    Adiciona1->setText(tr("&Adiciona"));
+    Modifica1->setText(tr("&Modifica"));
+    Exclui1->setText(tr("&Exclui"));
+    B_Novo->setHint(tr("Gravar e inserir um registro"));
+    B_Grava->setHint(tr("Gravar e fechar a tela"));
+    B_Sair->setHint(tr("Fechar a janela"));
+}
+
+int TF_DetailGrid5::EstadosSalvosCount() const {
+    return showDetached_ ? 1 + static_cast<int>(estados_.size()) : 0;
+}
+
+data::Query& TF_DetailGrid5::dataSet() const {
+    if (!DataSetRegistro) {
+        throw std::logic_error("TF_DetailGrid5: no dataset handed in");
+    }
+    return *DataSetRegistro;
+}
+
+void TF_DetailGrid5::leDireitos() {
+    direitos_ = framework::LeDireitos();
+}
+
+void TF_DetailGrid5::NovoRegistro(data::Query& dataSet) {
+    DataSetRegistro = &dataSet;
+    leDireitos();
+    desfazTravaConsulta();
+    ModoConsulta = false;
+    // Save-and-new must not create records the list screen would not let the user create.
+    Novo1->setEnabled(!direitos_.noInsert);
+    Novo();
+    showModal();
+    if (DataSetRegistro && DataSetRegistro->editing()) {
+        DataSetRegistro->cancel();
+    }
+}
+
+void TF_DetailGrid5::AlteraRegistro(data::Query& dataSet) {
+    DataSetRegistro = &dataSet;
+    leDireitos();
+    desfazTravaConsulta();
+    ModoConsulta = direitos_.noUpdate;
+    Novo1->setEnabled(!direitos_.noInsert);
+    Altera();
+    showModal();
+    if (DataSetRegistro && DataSetRegistro->editing()) {
+        DataSetRegistro->cancel();
+    }
+}
+
+void TF_DetailGrid5::ExcluiRegistro(data::Query& dataSet, bool pergunta, int resposta) {
+    if (pergunta) {
+        resposta = static_cast<int>(ui::confirmYesNo(this, tr("Deseja excluir registro?")));
+    }
+    if (resposta != static_cast<int>(ui::ModalResult::Yes)) {
+        return;
+    }
+    DataSetRegistro = &dataSet;
+    data::Database& database = dataSet.database();
+    if (!database.inTransaction()) {
+        database.startTransaction();
+    }
+    try {
+        dataSet.deleteRecord();
+        dataSet.applyUpdates();
+        AposGravar(true);
+        if (database.inTransaction()) {
+            database.commit();
+        }
+    } catch (...) {
+        if (database.inTransaction()) {
+            database.rollback();
+        }
+        Cancela();
+        throw;
+    }
+    dataSet.commitUpdates();
+}
+
+void TF_DetailGrid5::ConsultaRegistro(data::Query& dataSet) {
+    DataSetRegistro = &dataSet;
+    const bool grava = Grava1->isEnabled();
+    const bool novo = Novo1->isEnabled();
+    // Button and item share one command.
+    Grava1->setEnabled(false);
+    Novo1->setEnabled(false);
+    const auto restore = qScopeGuard([&] {
+        Grava1->setEnabled(grava);
+        Novo1->setEnabled(novo);
+    });
+    showModal();
+}
+
+void TF_DetailGrid5::Novo() {
+    dataSet().insert();
+}
+
+void TF_DetailGrid5::Altera() {
+    dataSet().edit();
+}
+
+void TF_DetailGrid5::Grava() {
+    data::Query& ds = dataSet();
+    data::Database& database = ds.database();
+    if (!database.inTransaction()) {
+        database.startTransaction();
+    }
+    try {
+        ds.post();
+        ds.applyUpdates();
+        AposGravar(false);
+        if (database.inTransaction()) {
+            database.commit();
+        }
+    } catch (...) {
+        if (database.inTransaction()) {
+            database.rollback();
+        }
+        // The user's values stay: a posted record whose write failed is editable again.
+        if (!ds.editing() && !ds.isEmpty()) {
+            ds.edit();
+        }
+        throw;
+    }
+    ds.commitUpdates();
+}
+
+void TF_DetailGrid5::Cancela() {
+    dataSet().cancelUpdates();
+}
+
+void TF_DetailGrid5::ExecutaOnExit() {
+    QWidget* controle = QApplication::focusWidget();
+    if (controle == nullptr || controle->window() != this) {
+        return;
+    }
+    auto* edit = qobject_cast<ui::DBEdit*>(controle);
+    ui::EditControl::Handler handler;
+    if (edit != nullptr) {
+        handler = std::exchange(edit->onExit, {});
+    }
+    const QPointer<QWidget> alvo(controle);
+    const auto restore = qScopeGuard([&] {
+        if (edit != nullptr && alvo) {
+            edit->onExit = std::move(handler);
+        }
+        if (alvo && alvo->isEnabled() && alvo->isVisible() && alvo->focusPolicy() != Qt::NoFocus) {
+            alvo->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    if (auto* editControl = dynamic_cast<ui::EditControl*>(controle)) {
+        editControl->updateRecord();
+    }
+    controle->clearFocus();
+    if (edit != nullptr && handler) {
+        handler(edit);
+    }
+}
+
+void TF_DetailGrid5::B_NovoClick() {
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    formShow();
+}
+
+void TF_DetailGrid5::B_GravaClick() {
+    ExecutaOnExit();
+    Grava();
+    close();
+}
+
+void TF_DetailGrid5::B_SairClick() {
+    close();
+}
+
+bool TF_DetailGrid5::formClose() {
+    if (!DataSetRegistro || direitos_.noUpdate) {
+        return true;
+    }
+    data::Query& ds = *DataSetRegistro;
+    if (ds.editing()) {
+        ExecutaOnExit();
+    }
+    if (ds.cachedUpdates() && (ds.updatesPending() || DataSetAlterado(&ds))) {
+        switch (ui::confirmYesNoCancel(this, tr("Dados alterados. Deseja gravar o registro?"))) {
+            case ui::ModalResult::Yes:
+                Grava();
+                break;
+            case ui::ModalResult::No:
+                Cancela();
+                break;
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
+void TF_DetailGrid5::formShow() {
+    if (showDetached_) {
+        return;
+    }
+    if (ControleInicial && ControleInicial->isEnabled() && ControleInicial->isVisibleTo(this) &&
+        ControleInicial->focusPolicy() != Qt::NoFocus) {
+        ControleInicial->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TF_DetailGrid5::formActivate() {
+    if (ModoConsulta) {
+        aplicaTravaConsulta();
+    }
+}
+
+void TF_DetailGrid5::aplicaTravaConsulta() {
+    show();
+    raise();
+    showDetached_ = true;
+    estados_.clear();
+    // Every state is taken before anything is disabled: a button and its menu item share one
+    // command, so the second would otherwise record the first one's lock.
+    const QList<QObject*> componentes = findChildren<QObject*>();
+    for (QObject* componente : componentes) {
+        if (ui::isExactly<ui::SpeedButton>(componente) && componente != B_Sair) {
+            estados_.push_back(
+                {componente, kSpeedButton, static_cast<ui::SpeedButton*>(componente)->isEnabled()});
+        } else if (ui::isExactly<ui::MenuItem>(componente) && componente != Sair1) {
+            estados_.push_back(
+                {componente, kMenuItem, static_cast<ui::MenuItem*>(componente)->isEnabled()});
+        } else if (ui::isExactly<ui::DBGrid>(componente)) {
+            estados_.push_back(
+                {componente, kDBGrid, static_cast<ui::DBGrid*>(componente)->isReadOnly()});
+        }
+    }
+    for (const EstadoSalvo& estado : estados_) {
+        if (estado.classe == kSpeedButton) {
+            static_cast<ui::SpeedButton*>(estado.componente.data())->setEnabled(false);
+        } else if (estado.classe == kMenuItem) {
+            static_cast<ui::MenuItem*>(estado.componente.data())->setEnabled(false);
+        } else {
+            static_cast<ui::DBGrid*>(estado.componente.data())->setReadOnly(true);
+        }
+    }
+    ModoConsulta = false;
+}
+
+void TF_DetailGrid5::desfazTravaConsulta() {
+    if (!showDetached_) {
+        return;
+    }
+    showDetached_ = false;
+    // In reverse, so a command shared by a button and an item ends with the button's state.
+    for (auto it = estados_.rbegin(); it != estados_.rend(); ++it) {
+        QObject* componente = it->componente.data();
+        if (componente == nullptr) {
+            continue;
+        }
+        if (it->classe == kSpeedButton) {
+            static_cast<ui::SpeedButton*>(componente)->setEnabled(it->estado);
+        } else if (it->classe == kMenuItem) {
+            static_cast<ui::MenuItem*>(componente)->setEnabled(it->estado);
+        } else {
+            static_cast<ui::DBGrid*>(componente)->setReadOnly(it->estado);
+        }
+    }
+    estados_.clear();
+}
+
+void TF_DetailGrid5::CliqueTitulo(ui::DBGrid* grid, const QString& campo) {
+    framework::OrdenaGrid(grid, campo, framework::MarcaWhere::SemOrderBy);
+}
+
+void TF_DetailGrid5::ligaCliqueTitulo(ui::DBGrid* grid) {
+    ui::connectGuarded(grid, &ui::DBGrid::titleClick, this,
+                       [this, grid](const QString& campo) { CliqueTitulo(grid, campo); });
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "direitos.h"
+#include "filtro_dialogo.h"
+#include "form.h"
+#include "platform/data/updatesql.h"
+
+class QAbstractItemView;
+class QTableView;
+
+namespace data {
+class DataSource;
+class Query;
+}  // namespace data
+
+namespace ui {
+class Bevel;
+class DBGrid;
+class MenuItem;
+class Panel;
+class PopupMenu;
+class SpeedButton;
+class ToolBar;
+class ToolButton;
+}  // namespace ui
+
+/// The base of every list screen: toolbar and context menu with New, Alter, Delete, Find,
+/// Filter, Print and Exit over the main dataset `MainTable`, enabled by the user's rights and by
+/// whether the list is empty.
+///
+/// A screen sets `MainTable`'s SQL and `UPD_MainTable`'s statements in its constructor, attaches
+/// its grid to `DS_MainTable`, sets the dataset's other handlers (after insert, before post,
+/// before delete) directly on `MainTable`, and overrides `B_NovoClick`, `B_AlteraClick`,
+/// `B_ExcluiClick` to hand `*MainTable` to its detail screen. The after-open, after-post and
+/// after-delete handlers belong to the base: override the virtual `MainTableAfter...` instead.
+class TF_EntryGrid5 : public framework::Form {
+    Q_OBJECT
+public:
+    explicit TF_EntryGrid5(QWidget* parent = nullptr);
+    ~TF_EntryGrid5() override;
+
+    ui::Panel* Template_Panel1;
+    ui::Panel* Panel_ToolBar;
+    ui::Panel* Panel_TopToolBar;
+    ui::ToolBar* ToolBar1;
+    ui::Panel* Panel_Separator_1;
+    ui::Bevel* Bevel_Panel;
+    ui::ToolButton* Template_Separator1;
+    ui::ToolButton* Template_Separator2;
+    ui::ToolButton* Template_Separator3;
+    ui::SpeedButton* B_Novo;
+    ui::SpeedButton* B_Altera;
+    ui::SpeedButton* B_Exclui;
+    ui::SpeedButton* B_Localiza;
+    ui::SpeedButton* B_Pesquisa_Principal;
+    ui::SpeedButton* B_Filtro;
+    ui::SpeedButton* B_Print;
+    ui::SpeedButton* B_Sair;
+
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem* Novo1;
+    ui::MenuItem* Altera1;
+    ui::MenuItem* Exclui1;
+    ui::MenuItem* N1;
+    ui::MenuItem* Filtro1;
+    ui::MenuItem* Imprime1;
+    ui::MenuItem* N2;
+    ui::MenuItem* Sair1;
+
+    data::Query* MainTable;
+    data::DataSource* DS_MainTable;
+    data::UpdateSql UPD_MainTable;
+    data::Query* Q_Criterio_Filtro2;
+    data::UpdateSql Upd_Criterio;
+
+    /// Print references, the first one set chooses the report builder.
+    QPointer<ui::DBGrid> GridRelatorio;
+    QPointer<QTableView> ViewRelatorio;
+    QPointer<QTableView> BandedViewRelatorio;
+
+    /// Where the screen puts its grid, below the band.
+    QWidget* clientArea() const { return client_; }
+
+    /// The rights read at the last show.
+    const framework::Direitos& direitos() const { return direitos_; }
+
+    /// Enables the commands by the rights and by whether `MainTable` is empty.
+    void AtualizaBotoes();
+    /// Orders the dataset behind `grid` by the clicked column.
+    void CliqueTitulo(ui::DBGrid* grid, const QString& campo);
+    /// Binds the grid's title clicks to `CliqueTitulo`.
+    void ligaCliqueTitulo(ui::DBGrid* grid);
+
+    enum class FonteRelatorio { Grid, View, BandedView };
+
+protected:
+    virtual void B_NovoClick() {}
+    virtual void B_AlteraClick() {}
+    virtual void B_ExcluiClick() {}
+    virtual void B_LocalizaClick() {}
+    virtual void B_FiltroClick();
+    virtual void B_PrintClick();
+    virtual void B_SairClick();
+
+    virtual void MainTableAfterOpen();
+    virtual void MainTableAfterPost();
+    virtual void MainTableAfterDelete();
+
+    /// The filter dialog for one run of the filter command; none leaves the command without
+    /// effect.
+    virtual std::unique_ptr<framework::FiltroDialogo> criaFiltro() { return nullptr; }
+    /// Builds the listing report of `fonte` with `titulo` and previews it. Does nothing here.
+    virtual void mostraRelatorio(FonteRelatorio tipo, QAbstractItemView* fonte,
+                                 const QString& titulo);
+
+    void formShow() override;
+    bool formClose() override;
+    void applyTexts() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* client_;
+    framework::Direitos direitos_;
+};
