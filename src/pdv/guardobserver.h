@@ -15,6 +15,9 @@ public:
                           int total) = 0;
     /// The message that refuses the change; \r breaks its lines.
     virtual void message(const QString& text) = 0;
+    /// True once the user gave up waiting: the walk stops and refuses the change without a
+    /// message.
+    virtual bool cancelled() { return false; }
 };
 
 }  // namespace pdv

@@ -140,7 +140,13 @@ bool ExisteCaixaAbertoPDV(double codigoEmpresa, const pdv::GuardOptions& options
             const pdv::GuardTerminal& terminal = terminais[i];
             observer.progress(terminal.codigoPdv, terminal.codigoEmpresa, static_cast<int>(i) + 1,
                               total);
+            if (observer.cancelled()) {
+                return true;
+            }
             const pdv::TerminalState state = checker.check(i);
+            if (observer.cancelled()) {
+                return true;
+            }
             if (state != pdv::TerminalState::Free) {
                 continua = false;
                 mensagem = pdv::refusalMessage(state, terminal);

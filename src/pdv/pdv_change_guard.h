@@ -43,6 +43,7 @@ bool ExisteCaixaAbertoPDV(double codigoEmpresa);
 /// The same, telling `options.observer` (when given) the progress and the message, with the
 /// status calls of offline terminals running `options.callsAhead` ahead of the walk. The
 /// answer, the message and the terminals visited are those of asking each terminal in turn.
+/// When the observer reports a cancel, the walk stops and answers true without a message.
 bool ExisteCaixaAbertoPDV(double codigoEmpresa, const pdv::GuardOptions& options);
 
 /// True when the terminal has at least one open cash register.

@@ -125,9 +125,11 @@ void Installation::queuedClosing(int sequencial, const QString& received, int of
 }
 
 GuardRun Installation::runGuard(double company, int callsAhead,
-                                const std::function<void(int index)>& onProgress) {
+                                const std::function<void(int index)>& onProgress,
+                                std::size_t cancelAt) {
     RecordingObserver observer;
     observer.onProgress = onProgress;
+    observer.cancelAt = cancelAt;
     pdv::GuardOptions options;
     options.callsAhead = callsAhead;
     options.observer = &observer;

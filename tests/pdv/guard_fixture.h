@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -57,10 +58,12 @@ public:
     void progress(const QString& codigoPdv, const QString& codigoEmpresa, int index,
                   int total) override;
     void message(const QString& text) override { messages.append(text); }
+    bool cancelled() override { return cancelAt > 0 && visited.size() >= cancelAt; }
 
     std::vector<Progress> visited;
     QStringList messages;
     std::function<void(int index)> onProgress;
+    std::size_t cancelAt = 0;  // the user cancels at this terminal; 0 never
 };
 
 /// How one run of the guard ended.
@@ -95,7 +98,8 @@ public:
 
     /// Runs the guard with a recording observer, catching what it throws.
     GuardRun runGuard(double company = 0, int callsAhead = pdv::kDefaultCallsAhead,
-                      const std::function<void(int index)>& onProgress = {});
+                      const std::function<void(int index)>& onProgress = {},
+                      std::size_t cancelAt = 0);
 
     const testsupport::TempSuite& suite() const { return suite_; }
     oracle::Connection& session() { return *session_; }

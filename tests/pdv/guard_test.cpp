@@ -124,6 +124,24 @@ TEST(Guard, OnlinePdvWithAnOpenCashRegisterBlocks) {
     }
 }
 
+// Giving up waiting refuses the change as it stands, with no message, and asks no further PDV.
+TEST(Guard, ACancelRefusesWithoutAMessage) {
+    Installation shop;
+    shop.company(1);
+    for (int pdv : {1, 2, 3}) {
+        shop.pdv(pdv, 1, pdv, "ONLINE");
+        shop.coupon(pdv, "2024-03-14 10:00:00", QVariant());
+    }
+    shop.opening(3, "A");
+    for (int walk : kWalks) {
+        const GuardRun run = shop.runGuard(0, walk, {}, 2);
+        EXPECT_TRUE(run.refused);
+        EXPECT_EQ(run.error, "");
+        EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join('|').toStdString();
+        EXPECT_EQ(run.visited, (std::vector<Progress>{{"1", "1", 1, 3}, {"2", "1", 2, 3}}));
+    }
+}
+
 // However little the PDV has to hide, a service that is not up blocks with the second message.
 TEST(Guard, OfflinePdvWhoseServiceIsNotUpBlocks) {
     SimulatorProcess simulator(
