@@ -22,6 +22,7 @@
 #include "platform/data/parameterlist.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
+#include "qt_modules.h"
 
 namespace plugin {
 namespace {
@@ -70,6 +71,7 @@ void load() {
     } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         throw std::runtime_error("the host's application object cannot show windows");
     }
+    keepQtModulesLoaded();
     F_PesquisaGlobal = own(new TF_PesquisaGlobal());
     F_PesquisaGlobal2 = own(new TF_PesquisaGlobal2());
     F_PesquisaGlobal5 = own(new TF_PesquisaGlobal5());

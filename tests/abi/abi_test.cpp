@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <string>
+#include <utility>
 
 #include "formaspdv.h"
 #include "support/modal_answerer.h"
@@ -40,7 +41,8 @@ protected:
         x_.dbSync = reinterpret_cast<decltype(x_.dbSync)>(dlsym(x_.library, "DBSync"));
         x_.open = reinterpret_cast<decltype(x_.open)>(dlsym(x_.library, "ex_F_FormaPagamentoPDV"));
         x_.exit = reinterpret_cast<decltype(x_.exit)>(dlsym(x_.library, "LibExit"));
-        x_.lastError = reinterpret_cast<decltype(x_.lastError)>(dlsym(x_.library, "FormasPdvLastError"));
+        x_.lastError =
+            reinterpret_cast<decltype(x_.lastError)>(dlsym(x_.library, "FormasPdvLastError"));
         ASSERT_TRUE(x_.dbSync && x_.open && x_.exit && x_.lastError);
         host_ = suite_.connect();
         server_ = "SERVER NAME=" + suite_.dir().string();
@@ -88,11 +90,13 @@ TEST_F(Abi, TheExportsInTheirOrderWithAHandle) {
     dlclose(x_.library);  // unloading frees the modeless screens
     x_.library = nullptr;
     EXPECT_EQ(topLevel("F_FormaPagamentoPDV"), 0);
-    EXPECT_EQ(testsupport::queryValue(*host_, "SELECT 1 FROM DUAL"), "1");  // host's connection lives
+    EXPECT_EQ(testsupport::queryValue(*host_, "SELECT 1 FROM DUAL"),
+              "1");  // host's connection lives
 }
 
 TEST_F(Abi, WithoutAHandleALoginFailureIsReportedToTheHost) {
-    const char* wrong[] = {server_.c_str(), "USER NAME=NORVA$ADMIN", "PASSWORD=nao-e-esta", nullptr};
+    const char* wrong[] = {server_.c_str(), "USER NAME=NORVA$ADMIN", "PASSWORD=nao-e-esta",
+                           nullptr};
     x_.dbSync(0, nullptr, wrong);
     EXPECT_EQ(error(), "");
     x_.open(0, 1);
@@ -104,6 +108,17 @@ TEST_F(Abi, WithoutAHandleALoginFailureIsReportedToTheHost) {
     x_.open(0, 0);
     EXPECT_EQ(error(), "");
     x_.exit();
+}
+
+// The network module came in with the library and hooked into the host's application object,
+// which outlives the library: it must stay loaded, or ending the host calls unmapped code.
+TEST_F(Abi, TheQtModuleItBroughtInOutlivesTheUnload) {
+    dlclose(std::exchange(x_.library, nullptr));
+    void* network = dlopen("libQt6Network.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    EXPECT_NE(network, nullptr);
+    if (network != nullptr) {
+        dlclose(network);
+    }
 }
 
 TEST_F(Abi, NullParametersAreAnEmptyList) {
