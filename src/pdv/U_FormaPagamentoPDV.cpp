@@ -1,18 +1,26 @@
 #include "U_FormaPagamentoPDV.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <optional>
 
 #include "U_FormaPagamentoPDVDetalhe.h"
 #include "common/shared_data_routines.h"
 #include "formapagamento_texts.h"
+#include "guardprogress.h"
+#include "pdv_change_guard.h"
 #include "platform/abort.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbedit.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/menuitem.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/speedbutton.h"
+#include "platform/ui/tableviewstyle.h"
 
 TF_FormaPagamentoPDV* F_FormaPagamentoPDV = nullptr;
 
@@ -111,10 +119,13 @@ bool outroRegistroDoTipo(double tipo, double id) {
 }  // namespace
 
 TF_FormaPagamentoPDV::TF_FormaPagamentoPDV(QWidget* parent)
-    : QDialog(parent), MainTable(new data::Query(this)), DS_MainTable(new data::DataSource(this)) {
+    : TF_EntryGrid5(parent), cxGrdFormaPgto(new ui::DBGrid(clientArea())) {
     setObjectName(QStringLiteral("F_FormaPagamentoPDV"));
     resize(549, 319);
     setupMainTable();
+    setupGrid();
+    B_Localiza->hide();
+    B_Print->hide();
     applyTexts();
     // A failure of a creation handler is reported and does not stop the creation.
     ui::guarded(this, [this] { FormCreate(); });
@@ -134,9 +145,6 @@ TF_FormaPagamentoPDV::~TF_FormaPagamentoPDV() {
 }
 
 void TF_FormaPagamentoPDV::setupMainTable() {
-    MainTable->setObjectName(QStringLiteral("MainTable"));
-    DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
-    MainTable->setDatabaseName(QString::fromLatin1(kAlias));
     MainTable->setSql({
         QStringLiteral("SELECT /*PRG# 9065*/ * FROM( "),
         QStringLiteral("  SELECT FP.*,"),
@@ -196,18 +204,73 @@ void TF_FormaPagamentoPDV::setupMainTable() {
                              QStringLiteral("where"),
                              QStringLiteral("  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO"),
                          });
-    MainTable->setCachedUpdates(true);
-    MainTable->setUpdateObject(&UPD_MainTable);
-    DS_MainTable->setDataSet(MainTable);
     MainTable->afterInsert = [this](data::Query& q) { MainTableAfterInsert(q); };
     MainTable->beforePost = [this](data::Query& q) { MainTableBeforePost(q); };
     MainTable->beforeDelete = [this](data::Query& q) { MainTableBeforeDelete(q); };
+}
+
+TF_FormaPagamentoPDVDetalhe* TF_FormaPagamentoPDV::detalhe() const {
+    return detalhe_;
+}
+
+void TF_FormaPagamentoPDV::setupGrid() {
+    cxGrdFormaPgto->setObjectName(QStringLiteral("cxGrdFormaPgto"));
+    cxGrdFormaPgto->setDataSource(DS_MainTable);
+    cxGrdFormaPgto->setReadOnly(true);
+    cxGrdFormaPgto->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(cxGrdFormaPgto);
+    // Anywhere on the view, rows or the empty space below them.
+    cxGrdFormaPgto->viewport()->installEventFilter(this);
+}
+
+bool TF_FormaPagamentoPDV::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cxGrdFormaPgto->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // As a click on Alter, which does nothing while Alter is disabled.
+        Altera1->trigger();
+        return true;
+    }
+    return TF_EntryGrid5::eventFilter(watched, event);
 }
 
 void TF_FormaPagamentoPDV::FormCreate() {
     detalhe_ = new TF_FormaPagamentoPDVDetalhe();
     detalhe_->setDataSource(DS_MainTable);
     F_FormaPagamentoPDVDetalhe = detalhe_;
+    ui::TableViewStyleSheet::windowsStandard().applyTo(*cxGrdFormaPgto);
+}
+
+bool TF_FormaPagamentoPDV::pdvEmOperacao() {
+    pdv::GuardProgress progress(this, guardProgressDelayMs);
+    pdv::GuardOptions options;
+    options.observer = &progress;
+    return ExisteCaixaAbertoPDV(0, options);
+}
+
+void TF_FormaPagamentoPDV::B_NovoClick() {
+    if (!pdvEmOperacao()) {
+        detalhe_->NovoRegistro(*MainTable);
+    }
+}
+
+void TF_FormaPagamentoPDV::B_AlteraClick() {
+    TF_EntryGrid5::B_AlteraClick();
+    if (!pdvEmOperacao()) {
+        detalhe_->AlteraRegistro(*MainTable);
+    }
+}
+
+void TF_FormaPagamentoPDV::B_ExcluiClick() {
+    TF_EntryGrid5::B_ExcluiClick();
+    if (!pdvEmOperacao()) {
+        detalhe_->ExcluiRegistro(*MainTable, true, 0);
+    }
+}
+
+void TF_FormaPagamentoPDV::B_LocalizaClick() {
+    MainTable->close();
+    MainTable->open();
 }
 
 void TF_FormaPagamentoPDV::MainTableAfterInsert(data::Query& DataSet) {
@@ -308,13 +371,11 @@ void TF_FormaPagamentoPDV::MainTableBeforeDelete(data::Query& DataSet) {
     }
 }
 
-void TF_FormaPagamentoPDV::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        applyTexts();
-    }
-    QDialog::changeEvent(event);
-}
-
 void TF_FormaPagamentoPDV::applyTexts() {
+    TF_EntryGrid5::applyTexts();
     setWindowTitle(tr("Forma de Pagamento"));
+    cxGrdFormaPgto->setColumns({
+        {QStringLiteral("CODIGO_FORMA_PAGAMENTO"), tr("Código"), 90},
+        {QStringLiteral("DESCRICAO"), tr("Descrição"), 433},
+    });
 }

@@ -1,28 +1,31 @@
 #pragma once
 
-#include <QDialog>
 #include <QPointer>
 
-#include "platform/data/updatesql.h"
+#include "framework/C_EntryGrid5.h"
 
 namespace data {
-class DataSource;
 class Query;
-}  // namespace data
+}
+namespace ui {
+class DBGrid;
+}
 
-/// The list of the installation's payment methods, opened by the plug-in's export.
 class TF_FormaPagamentoPDVDetalhe;
 
-class TF_FormaPagamentoPDV : public QDialog {
+/// The list of the installation's payment methods, opened by the plug-in's export. New, Alter,
+/// Delete and a double-click on the grid first run the PDV change guard, then hand `MainTable`
+/// to the detail screen.
+class TF_FormaPagamentoPDV : public TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_FormaPagamentoPDV(QWidget* parent = nullptr);
     ~TF_FormaPagamentoPDV() override;
 
-    // The main dataset: the payment methods with cached updates on "Data_Base".
-    data::Query* MainTable;
-    data::DataSource* DS_MainTable;
-    data::UpdateSql UPD_MainTable;
+    ui::DBGrid* cxGrdFormaPgto;
+
+    /// This screen's detail screen, living exactly as long as it.
+    TF_FormaPagamentoPDVDetalhe* detalhe() const;
 
     /// Defaults of a new record: identifier, next code, active, in the closing, SEFAZ code 99,
     /// not settled on issue.
@@ -33,15 +36,26 @@ public:
     /// Refuses to delete the system's own records (codes up to 6).
     void MainTableBeforeDelete(data::Query& DataSet);
 
+    /// How long the guard runs before its progress window shows.
+    int guardProgressDelayMs = 400;
+
 protected:
-    void changeEvent(QEvent* event) override;
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_LocalizaClick() override;
+    void applyTexts() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setupMainTable();
+    void setupGrid();
     void FormCreate();
+    /// The PDV change guard for all companies, with its progress shown over this window; true
+    /// refuses the command.
+    bool pdvEmOperacao();
 
-    QPointer<TF_FormaPagamentoPDVDetalhe> detalhe_;  // this screen's own detail screen
-    void applyTexts();
+    QPointer<TF_FormaPagamentoPDVDetalhe> detalhe_;
 };
 
 /// The newest list screen; the detail screen reaches the list's dataset through it.

@@ -1,40 +1,599 @@
 #include "U_FormaPagamentoPDVDetalhe.h"
 
-#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <iterator>
+#include <stdexcept>
 
+#include "common/shared_data_routines.h"
+#include "dialogs/C_PesquisaGlobal5.h"
+#include "formapagamento_pesquisas.h"
+#include "formapagamento_texts.h"
+#include "platform/abort.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/dbcheckbox.h"
 #include "platform/ui/dbedit.h"
+#include "platform/ui/dblookupcombobox.h"
+#include "platform/ui/dbradiogroup.h"
+#include "platform/ui/dbtext.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/speedbutton.h"
 
 TF_FormaPagamentoPDVDetalhe* F_FormaPagamentoPDVDetalhe = nullptr;
 
-TF_FormaPagamentoPDVDetalhe::TF_FormaPagamentoPDVDetalhe(QWidget* parent)
-    : QDialog(parent),
-      dbedtHistoricoBanc(new ui::DBEdit(this)),
-      dbedtTipoBaixa(new ui::DBEdit(this)) {
+namespace {
+
+namespace msg = texts::forma_pagamento;
+using formapagamento::FiltroTipoBaixa;
+
+constexpr char kAlias[] = "Data_Base";
+
+// Left edge of the controls; every label stands left of it.
+constexpr int kColuna = 176;
+
+// The kinds of payment, in the order the radio group creates its buttons, with the value each
+// writes into TIPO_PAGAMENTO.
+struct Tipo {
+    const char* caption;
+    const char* valor;
+};
+constexpr Tipo kTipos[] = {
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Dinheiro"), "1"},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Outros"), "4"},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Cheque"), "2"},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Voucher"), "7"},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Duplicata"), "6"},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "PIX"), "9"},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Ticket"), "8"},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Boleto"), "10"},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Cartão"), "3"},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "A Prazo"), "11"},
+};
+// Dinheiro, Cheque and Duplicata: the system's own kinds, never chosen for a new method.
+constexpr int kTiposDoSistema[] = {0, 2, 4};
+
+QString texto(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// The system colours of an editable control (window background) and a locked one (button face).
+QColor corJanela() {
+    return ui::editableColor();
+}
+QColor corFaceBotao() {
+    return QPalette().color(QPalette::Button);
+}
+
+void habilita(ui::DBEdit* edit, bool editavel) {
+    edit->setReadOnly(!editavel);
+    edit->setColor(editavel ? corJanela() : corFaceBotao());
+}
+
+QLabel* rotulo(QWidget* parent, int x, int y) {
+    auto* label = new QLabel(parent);
+    label->move(x, y);
+    return label;
+}
+
+// Navy and bold, as the code descriptions show.
+void destaca(QLabel* label) {
+    QFont fonte = label->font();
+    fonte.setBold(true);
+    label->setFont(fonte);
+    QPalette cores = label->palette();
+    cores.setColor(QPalette::WindowText, ui::commandCaptionColor());
+    label->setPalette(cores);
+}
+
+ui::DBEdit* edit(QWidget* parent, const char* nome, const char* coluna, QRect onde) {
+    auto* e = new ui::DBEdit(parent);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setDataField(QString::fromLatin1(coluna));
+    e->setGeometry(onde);
+    return e;
+}
+
+ui::DBText* textoDoCampo(QWidget* parent, const char* nome, const char* coluna, QRect onde) {
+    auto* t = new ui::DBText(parent);
+    t->setObjectName(QString::fromLatin1(nome));
+    t->setDataField(QString::fromLatin1(coluna));
+    t->setGeometry(onde);
+    destaca(t);
+    return t;
+}
+
+ui::DBCheckBox* marca(QWidget* parent, const char* nome, const char* coluna, QRect onde) {
+    auto* c = new ui::DBCheckBox(parent);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setDataField(QString::fromLatin1(coluna));
+    c->setValues(QStringLiteral("1"), QStringLiteral("0"));
+    c->setGeometry(onde);
+    return c;
+}
+
+ui::SpeedButton* botaoPesquisa(QWidget* parent, const char* nome, QPoint onde) {
+    auto* b = new ui::SpeedButton(QString::fromLatin1(nome), QString(), parent);
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    b->setFixedSize(23, 23);
+    b->setGlyph(b->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    b->move(onde);
+    return b;
+}
+
+ui::Panel* painel(QWidget* parent, const char* nome) {
+    auto* p = new ui::Panel(QString::fromLatin1(nome), parent);
+    p->setFrameShape(QFrame::NoFrame);
+    return p;
+}
+
+data::Field* campoDe(data::Query* ds, const char* nome) {
+    if (ds == nullptr || !ds->active() || (!ds->editing() && ds->isEmpty())) {
+        return nullptr;
+    }
+    return ds->findField(QString::fromLatin1(nome));
+}
+
+qint64 inteiro(const data::Field* campo) {
+    return campo != nullptr ? campo->asInteger() : 0;
+}
+
+}  // namespace
+
+TF_FormaPagamentoPDVDetalhe::TF_FormaPagamentoPDVDetalhe(QWidget* parent) : TF_DetailGrid5(parent) {
     setObjectName(QStringLiteral("F_FormaPagamentoPDVDetalhe"));
-    dbedtHistoricoBanc->setObjectName(QStringLiteral("dbedtHistoricoBanc"));
-    dbedtHistoricoBanc->setDataField(QStringLiteral("CODIGO_HISTORICO_BANCARIO"));
-    dbedtTipoBaixa->setObjectName(QStringLiteral("dbedtTipoBaixa"));
-    dbedtTipoBaixa->setDataField(QStringLiteral("CODIGO_TIPO_BAIXA"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(dbedtHistoricoBanc);
-    layout->addWidget(dbedtTipoBaixa);
-    resize(605, 357);
+
+    Q_CodigoSefaz = new data::Query(this);
+    Q_CodigoSefaz->setObjectName(QStringLiteral("Q_CodigoSefaz"));
+    Q_CodigoSefaz->setDatabaseName(QString::fromLatin1(kAlias));
+    Q_CodigoSefaz->setSql(formapagamento::SqlCodigoSefaz());
+    ds_CodigoSefaz = new data::DataSource(this);
+    ds_CodigoSefaz->setObjectName(QStringLiteral("ds_CodigoSefaz"));
+    ds_CodigoSefaz->setDataSet(Q_CodigoSefaz);
+
+    criaTopo();
+    criaLiquidaTitulo();
+    criaCliente();
+    auto* layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Pn_Top);
+    layout->addWidget(Pn_LiquidaTitulo);
+    layout->addWidget(Pn_Client, 1);
+
+    QWidget* ordem[] = {dbedtDescricao,
+                        dbrgTipoPgto,
+                        dbcbAtiva,
+                        dbedtEspecieCobranca,
+                        dbChkLiquidaTituloNaDataEmissao,
+                        dbedtTipoBaixa,
+                        dbedtHistoricoBanc,
+                        edtCODIGO_PAGAMENTO_SEFAZ,
+                        dbeDescricaoMeioPagamento,
+                        dbChkIncluirNoFechamento};
+    for (size_t i = 1; i < std::size(ordem); ++i) {
+        setTabOrder(ordem[i - 1], ordem[i]);
+    }
+
+    ligaEventos();
+    resize(605, 357 + Panel_ToolBar->height());
     applyTexts();
 }
 
-void TF_FormaPagamentoPDVDetalhe::setDataSource(data::DataSource* source) {
-    dbedtHistoricoBanc->setDataSource(source);
-    dbedtTipoBaixa->setDataSource(source);
+void TF_FormaPagamentoPDVDetalhe::criaTopo() {
+    Pn_Top = painel(clientArea(), "Pn_Top");
+    Pn_Top->setFixedHeight(156);
+
+    lblCodigo = rotulo(Pn_Top, 8, 10);
+    dbtxtCodigo =
+        textoDoCampo(Pn_Top, "dbtxtCodigo", "CODIGO_FORMA_PAGAMENTO", {kColuna, 10, 100, 17});
+
+    lblDescricao = rotulo(Pn_Top, 8, 36);
+    dbedtDescricao = edit(Pn_Top, "dbedtDescricao", "DESCRICAO", {kColuna, 32, 391, 21});
+
+    lblTipoPagamento = rotulo(Pn_Top, 8, 64);
+    dbrgTipoPgto = new ui::DBRadioGroup(Pn_Top);
+    dbrgTipoPgto->setObjectName(QStringLiteral("dbrgTipoPgto"));
+    dbrgTipoPgto->setFlat(true);
+    dbrgTipoPgto->setAlignment(Qt::AlignHCenter);
+    dbrgTipoPgto->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
+    dbrgTipoPgto->setDataField(QStringLiteral("TIPO_PAGAMENTO"));
+    dbrgTipoPgto->setColumns(5);
+    QStringList captions;
+    QStringList valores;
+    for (const Tipo& tipo : kTipos) {
+        captions << texto(tipo.caption);
+        valores << QString::fromLatin1(tipo.valor);
+    }
+    dbrgTipoPgto->setItems(captions, valores);
+    // A disabled kind still reads in black.
+    for (QRadioButton* botao : dbrgTipoPgto->buttons()) {
+        QPalette cores = botao->palette();
+        cores.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
+        cores.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
+        cores.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+        botao->setPalette(cores);
+    }
+    dbrgTipoPgto->setGeometry(kColuna - 8, 56, 430, 52);
+
+    dbcbAtiva = marca(Pn_Top, "dbcbAtiva", "ATIVO", {kColuna, 108, 150, 17});
+
+    lblEspecieCobranca = rotulo(Pn_Top, 8, 134);
+    dbedtEspecieCobranca =
+        edit(Pn_Top, "dbedtEspecieCobranca", "ID_ESPECIE_COBRANCA", {kColuna, 130, 67, 21});
+    btnEspecieCobranca = botaoPesquisa(Pn_Top, "btnEspecieCobranca", {kColuna + 69, 129});
+    dbtxtEspecieCobranca = textoDoCampo(Pn_Top, "dbtxtEspecieCobranca", "ESPECIE_COBRANCA",
+                                        {kColuna + 96, 134, 325, 17});
 }
 
-void TF_FormaPagamentoPDVDetalhe::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        applyTexts();
+void TF_FormaPagamentoPDVDetalhe::criaLiquidaTitulo() {
+    Pn_LiquidaTitulo = painel(clientArea(), "Pn_LiquidaTitulo");
+    Pn_LiquidaTitulo->setFixedHeight(19);
+    dbChkLiquidaTituloNaDataEmissao = marca(Pn_LiquidaTitulo, "dbChkLiquidaTituloNaDataEmissao",
+                                            "LIQUIDA_TITULO_DATA_EMISSAO", {kColuna, 1, 300, 17});
+}
+
+void TF_FormaPagamentoPDVDetalhe::criaCliente() {
+    Pn_Client = painel(clientArea(), "Pn_Client");
+
+    lblTipoBaixa = rotulo(Pn_Client, 8, 12);
+    dbedtTipoBaixa = edit(Pn_Client, "dbedtTipoBaixa", "CODIGO_TIPO_BAIXA", {kColuna, 8, 67, 21});
+    btnTipoBaixa = botaoPesquisa(Pn_Client, "btnTipoBaixa", {kColuna + 69, 7});
+    dbtxtTipoBaixa =
+        textoDoCampo(Pn_Client, "dbtxtTipoBaixa", "TIPO_BAIXA", {kColuna + 96, 12, 325, 17});
+
+    lblHistoricoBancario = rotulo(Pn_Client, 8, 40);
+    dbedtHistoricoBanc =
+        edit(Pn_Client, "dbedtHistoricoBanc", "CODIGO_HISTORICO_BANCARIO", {kColuna, 36, 67, 21});
+    btnHistoricoBanc = botaoPesquisa(Pn_Client, "btnHistoricoBanc", {kColuna + 69, 35});
+    lblHistoricoBanc = new QLabel(Pn_Client);
+    lblHistoricoBanc->setObjectName(QStringLiteral("lblHistoricoBanc"));
+    lblHistoricoBanc->setTextFormat(Qt::PlainText);
+    lblHistoricoBanc->setGeometry(kColuna + 96, 40, 325, 17);
+    lblHistoricoBanc->setText(texto(msg::kSemHistorico));
+    destaca(lblHistoricoBanc);
+
+    lblMeioPagamentoSefaz = rotulo(Pn_Client, 8, 68);
+    edtCODIGO_PAGAMENTO_SEFAZ = new ui::DBLookupComboBox(Pn_Client);
+    edtCODIGO_PAGAMENTO_SEFAZ->setObjectName(QStringLiteral("edtCODIGO_PAGAMENTO_SEFAZ"));
+    edtCODIGO_PAGAMENTO_SEFAZ->setDataField(QStringLiteral("CODIGO_FORMA_PGTO_SEFAZ"));
+    edtCODIGO_PAGAMENTO_SEFAZ->setKeyField(QStringLiteral("CODIGO"));
+    edtCODIGO_PAGAMENTO_SEFAZ->setListField(QStringLiteral("FORMA_PAGAMENTO"));
+    edtCODIGO_PAGAMENTO_SEFAZ->setListSource(ds_CodigoSefaz);
+    edtCODIGO_PAGAMENTO_SEFAZ->setGeometry(kColuna, 64, 287, 21);
+
+    lblDescricaoMeioPagamento = rotulo(Pn_Client, 8, 96);
+    dbeDescricaoMeioPagamento = edit(Pn_Client, "dbeDescricaoMeioPagamento",
+                                     "DESC_MEIO_PAGAMENTO_SEFAZ", {kColuna, 92, 391, 21});
+    dbeDescricaoMeioPagamento->setUpperCase(true);
+
+    dbChkIncluirNoFechamento = marca(Pn_Client, "dbChkIncluirNoFechamento", "INCLUIR_NO_FECHAMENTO",
+                                     {kColuna, 120, 400, 17});
+}
+
+void TF_FormaPagamentoPDVDetalhe::ligaEventos() {
+    ui::connectGuarded(dbrgTipoPgto, &ui::DBRadioGroup::changed, this,
+                       [this] { dbrgTipoPgtoPropertiesChange(); });
+
+    const auto sefaz = [this] { edtCODIGO_PAGAMENTO_SEFAZExit(); };
+    ui::connectGuarded(edtCODIGO_PAGAMENTO_SEFAZ, &ui::DBLookupComboBox::changed, this, sefaz);
+    ui::connectGuarded(edtCODIGO_PAGAMENTO_SEFAZ, &ui::EditComboBox::closeUp, this, sefaz);
+    edtCODIGO_PAGAMENTO_SEFAZ->onEnter = [sefaz](QWidget*) { sefaz(); };
+    edtCODIGO_PAGAMENTO_SEFAZ->onExit = [sefaz](QWidget*) { sefaz(); };
+
+    ui::connectGuarded(btnEspecieCobranca->command(), &QAction::triggered, this,
+                       [this] { btnEspecieCobrancaClick(); });
+    ui::connectGuarded(btnTipoBaixa->command(), &QAction::triggered, this,
+                       [this] { btnTipoBaixaClick(); });
+    ui::connectGuarded(btnHistoricoBanc->command(), &QAction::triggered, this,
+                       [this] { btnHistoricoBancClick(); });
+
+    // While the focus returns to a refused code, the control it was heading for was never
+    // really entered, so it is not checked either.
+    dbedtEspecieCobranca->onExit = [this](QWidget* sender) {
+        if (!voltandoFoco_) {
+            dbedtEspecieCobrancaExit(sender);
+        }
+    };
+    dbedtTipoBaixa->onExit = [this](QWidget* sender) {
+        if (!voltandoFoco_) {
+            dbedtTipoBaixaExit(sender);
+        }
+    };
+    dbedtHistoricoBanc->onExit = [this](QWidget* sender) {
+        if (!voltandoFoco_) {
+            dbedtHistoricoBancExit(sender);
+        }
+    };
+    for (ui::DBEdit* e : {dbedtEspecieCobranca, dbedtTipoBaixa, dbedtHistoricoBanc}) {
+        e->installEventFilter(this);
     }
-    QDialog::changeEvent(event);
+}
+
+void TF_FormaPagamentoPDVDetalhe::setDataSource(data::DataSource* source) {
+    source_ = source;
+    dbtxtCodigo->setDataSource(source);
+    dbedtDescricao->setDataSource(source);
+    dbrgTipoPgto->setDataSource(source);
+    dbcbAtiva->setDataSource(source);
+    dbedtEspecieCobranca->setDataSource(source);
+    dbtxtEspecieCobranca->setDataSource(source);
+    dbChkLiquidaTituloNaDataEmissao->setDataSource(source);
+    dbedtTipoBaixa->setDataSource(source);
+    dbtxtTipoBaixa->setDataSource(source);
+    dbedtHistoricoBanc->setDataSource(source);
+    edtCODIGO_PAGAMENTO_SEFAZ->setDataSource(source);
+    dbeDescricaoMeioPagamento->setDataSource(source);
+    dbChkIncluirNoFechamento->setDataSource(source);
 }
 
 void TF_FormaPagamentoPDVDetalhe::applyTexts() {
+    TF_DetailGrid5::applyTexts();
     setWindowTitle(tr("Detalhes Forma de Pagamento"));
+    lblCodigo->setText(tr("Código"));
+    lblDescricao->setText(tr("Descrição"));
+    lblTipoPagamento->setText(tr("Tipo Pagamento"));
+    lblEspecieCobranca->setText(tr("Espécie Cobrança"));
+    lblTipoBaixa->setText(tr("Tipo Baixa"));
+    lblHistoricoBancario->setText(tr("Histórico Bancário"));
+    lblMeioPagamentoSefaz->setText(tr("Meio Pagamento SEFAZ"));
+    lblDescricaoMeioPagamento->setText(tr("Descrição Meio Pagamento"));
+    for (QLabel* label :
+         {lblCodigo, lblDescricao, lblTipoPagamento, lblEspecieCobranca, lblTipoBaixa,
+          lblHistoricoBancario, lblMeioPagamentoSefaz, lblDescricaoMeioPagamento}) {
+        label->adjustSize();
+    }
+    const QList<QRadioButton*>& botoes = dbrgTipoPgto->buttons();
+    for (qsizetype i = 0; i < botoes.size(); ++i) {
+        botoes[i]->setText(tr(kTipos[i].caption));
+    }
+    dbcbAtiva->setText(tr("Ativa"));
+    dbChkLiquidaTituloNaDataEmissao->setText(tr("Liquida Título na Data de Emissão"));
+    dbChkIncluirNoFechamento->setText(tr("Incluir no Movimento Bancário de Fechamento"));
+}
+
+data::Query* TF_FormaPagamentoPDVDetalhe::registro() const {
+    if (DataSetRegistro) {
+        return DataSetRegistro.data();
+    }
+    return source_ ? source_->dataSet() : nullptr;
+}
+
+data::Query* TF_FormaPagamentoPDVDetalhe::registroEmEdicao() const {
+    data::Query* ds = registro();
+    return ds != nullptr && ds->editing() ? ds : nullptr;
+}
+
+data::Field* TF_FormaPagamentoPDVDetalhe::campo(const char* nome) const {
+    return campoDe(registro(), nome);
+}
+
+void TF_FormaPagamentoPDVDetalhe::formShow() {
+    if (EstadosSalvosCount() > 0) {
+        return;  // the consultation lock holds the show handler
+    }
+    ControleInicial = dbedtDescricao;
+    TF_DetailGrid5::formShow();
+    if (!Q_CodigoSefaz->active()) {
+        Q_CodigoSefaz->open();
+    }
+    HabilitaCampos();
+    // Each check shows its description; one that refuses its code does not stop the others.
+    for (auto saida : {&TF_FormaPagamentoPDVDetalhe::dbedtEspecieCobrancaExit,
+                       &TF_FormaPagamentoPDVDetalhe::dbedtHistoricoBancExit,
+                       &TF_FormaPagamentoPDVDetalhe::dbedtTipoBaixaExit}) {
+        try {
+            (this->*saida)(this);
+        } catch (const platform::Abort&) {
+        }
+    }
+}
+
+void TF_FormaPagamentoPDVDetalhe::formActivate() {
+    TF_DetailGrid5::formActivate();
+    edtCODIGO_PAGAMENTO_SEFAZExit();
+}
+
+void TF_FormaPagamentoPDVDetalhe::B_NovoClick() {
+    TF_DetailGrid5::B_NovoClick();
+    HabilitaCampos();
+}
+
+void TF_FormaPagamentoPDVDetalhe::HabilitaCampos() {
+    const data::Query* ds = registro();
+    if (inteiro(campo("CODIGO_FORMA_PAGAMENTO")) > 6) {
+        habilita(dbedtDescricao, true);
+        if (ds->state() == data::Query::State::Insert) {
+            dbrgTipoPgto->setEnabled(true);
+        } else if (ds->state() == data::Query::State::Edit) {
+            dbrgTipoPgto->setEnabled(false);
+        }
+    } else {
+        habilita(dbedtDescricao, false);
+        dbrgTipoPgto->setEnabled(false);
+    }
+    const QList<QRadioButton*>& botoes = dbrgTipoPgto->buttons();
+    for (int i : kTiposDoSistema) {
+        botoes[i]->setEnabled(false);
+    }
+    const qint64 tipo = inteiro(campo("TIPO_PAGAMENTO"));
+    ExibeLiquidaTitulo(tipo != 0 && tipo != 3);
+}
+
+void TF_FormaPagamentoPDVDetalhe::ExibeLiquidaTitulo(bool exibe) {
+    Pn_LiquidaTitulo->setVisible(exibe);
+}
+
+void TF_FormaPagamentoPDVDetalhe::dbrgTipoPgtoPropertiesChange() {
+    const qint64 tipo = inteiro(campoDe(source_ ? source_->dataSet() : nullptr, "TIPO_PAGAMENTO"));
+    // A trade bill is booked by the financial module itself.
+    const bool duplicata = tipo == 6;
+    habilita(dbedtTipoBaixa, !duplicata);
+    habilita(dbedtHistoricoBanc, !duplicata);
+    btnTipoBaixa->setEnabled(!duplicata);
+    btnHistoricoBanc->setEnabled(!duplicata);
+    ExibeLiquidaTitulo(tipo != 3);
+}
+
+void TF_FormaPagamentoPDVDetalhe::edtCODIGO_PAGAMENTO_SEFAZExit() {
+    bool numero = false;
+    const double codigo = edtCODIGO_PAGAMENTO_SEFAZ->keyValue().toDouble(&numero);
+    // Only "99 - Outros" carries a description of its own.
+    HabilitaEdicao(dbeDescricaoMeioPagamento, numero && codigo == 99);
+}
+
+void TF_FormaPagamentoPDVDetalhe::pesquisa(ui::DBEdit* edit, const QString& sql, int coluna,
+                                           int operador, const char* campoRetorno,
+                                           void (TF_FormaPagamentoPDVDetalhe::*saida)(QObject*),
+                                           QObject* sender) {
+    edit->setFocus(Qt::OtherFocusReason);
+    if (registroEmEdicao() == nullptr) {
+        return;  // nothing to write the choice into
+    }
+    if (F_PesquisaGlobal5 == nullptr) {
+        throw std::logic_error("The lookup dialog does not exist");
+    }
+    QVariant retorno;
+    F_PesquisaGlobal5->Open(sql, 1, coluna, operador, true, QString(), retorno);
+    data::Query* ds = registroEmEdicao();
+    if (!retorno.isValid() || retorno.isNull() || ds == nullptr) {
+        return;
+    }
+    ds->fieldByName(QString::fromLatin1(campoRetorno)).setAsString(retorno.toString());
+    edit->setFocus(Qt::OtherFocusReason);
+    (this->*saida)(sender);
+}
+
+void TF_FormaPagamentoPDVDetalhe::btnEspecieCobrancaClick() {
+    pesquisa(dbedtEspecieCobranca, formapagamento::SqlPesquisaEspecieCobranca(), 2, 3,
+             "ID_ESPECIE_COBRANCA", &TF_FormaPagamentoPDVDetalhe::dbedtEspecieCobrancaExit,
+             btnEspecieCobranca);
+}
+
+void TF_FormaPagamentoPDVDetalhe::btnTipoBaixaClick() {
+    const data::Field* tipo = campo("TIPO_PAGAMENTO");
+    const QString filtro = FiltroTipoBaixa(tipo != nullptr ? tipo->value() : QVariant());
+    pesquisa(dbedtTipoBaixa, formapagamento::SqlPesquisaTipoBaixa(filtro), 2, 3,
+             "CODIGO_TIPO_BAIXA", &TF_FormaPagamentoPDVDetalhe::dbedtTipoBaixaExit, btnTipoBaixa);
+}
+
+void TF_FormaPagamentoPDVDetalhe::btnHistoricoBancClick() {
+    pesquisa(dbedtHistoricoBanc, formapagamento::SqlPesquisaHistoricoBancario(), 1, 1,
+             "CODIGO_HISTORICO_BANCARIO", &TF_FormaPagamentoPDVDetalhe::dbedtHistoricoBancExit,
+             btnHistoricoBanc);
+}
+
+void TF_FormaPagamentoPDVDetalhe::voltaFoco(QWidget* edit) {
+    const QScopedValueRollback<bool> voltando(voltandoFoco_, true);
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_FormaPagamentoPDVDetalhe::dbedtEspecieCobrancaExit(QObject* /*Sender*/) {
+    data::Query* ds = registroEmEdicao();
+    if (ds == nullptr) {
+        return;
+    }
+    data::Field& descricao = ds->fieldByName(QStringLiteral("ESPECIE_COBRANCA"));
+    if (dbedtEspecieCobranca->text().isEmpty()) {
+        descricao.setAsString(texto(msg::kSemEspecie));
+        return;
+    }
+    data::Field& codigo = ds->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"));
+    const QVariant achada =
+        BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA"), QStringLiteral("DESCRICAO"),
+                   QStringLiteral("ID_ESPECIE_COBRANCA"), QString(), codigo.asFloat());
+    if (achada.isValid()) {
+        descricao.setValue(achada);
+        return;
+    }
+    ui::showAtencao(this, texto(msg::kEspecieNaoLocalizada));
+    codigo.clear();
+    descricao.setAsString(texto(msg::kSemEspecie));
+    voltaFoco(dbedtEspecieCobranca);
+    throw platform::Abort();
+}
+
+void TF_FormaPagamentoPDVDetalhe::dbedtTipoBaixaExit(QObject* /*Sender*/) {
+    data::Query* ds = registroEmEdicao();
+    if (ds == nullptr) {
+        return;
+    }
+    const QString filtro =
+        FiltroTipoBaixa(ds->fieldByName(QStringLiteral("TIPO_PAGAMENTO")).value());
+    data::Field& descricao = ds->fieldByName(QStringLiteral("TIPO_BAIXA"));
+    if (dbedtTipoBaixa->text().isEmpty()) {
+        descricao.setAsString(texto(msg::kSemTipoBaixa));
+        return;
+    }
+    data::Field& codigo = ds->fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA"));
+    const QVariant achado =
+        BuscaValor(QStringLiteral("NORVA_FIN.TIPO_BAIXA"), QStringLiteral("DESCRICAO"),
+                   QStringLiteral("CODIGO_TIPO_BAIXA"),
+                   QStringLiteral("TIPO IN (") + filtro + QStringLiteral(") AND RECEBER = 1"),
+                   codigo.asFloat());
+    if (achado.isValid()) {
+        descricao.setValue(achado);
+        return;
+    }
+    // A kind that takes any letter empties an unknown code without a word.
+    if (filtro == QLatin1String("'B','N'")) {
+        ui::showAtencao(this, texto(msg::kTipoBaixaBancoCancelamento));
+    } else if (filtro == QLatin1String("'C'")) {
+        ui::showAtencao(this, texto(msg::kTipoBaixaCheque));
+    }
+    codigo.clear();
+    descricao.setAsString(texto(msg::kSemTipoBaixa));
+    voltaFoco(dbedtTipoBaixa);
+    throw platform::Abort();
+}
+
+void TF_FormaPagamentoPDVDetalhe::dbedtHistoricoBancExit(QObject* /*Sender*/) {
+    data::Query* ds = registroEmEdicao();
+    if (ds == nullptr) {
+        return;
+    }
+    if (dbedtHistoricoBanc->text().isEmpty()) {
+        lblHistoricoBanc->setText(texto(msg::kSemHistorico));
+        return;
+    }
+    data::Field& codigo = ds->fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"));
+    {
+        data::Query historico;
+        historico.setDatabaseName(QString::fromLatin1(kAlias));
+        historico.setSql(formapagamento::SqlHistoricoBancario());
+        historico.setParam(QStringLiteral("COD_HISTORICO"), codigo.asFloat());
+        historico.open();
+        if (!historico.isEmpty()) {
+            lblHistoricoBanc->setText(
+                historico.fieldByName(QStringLiteral("DESCRICAO")).asString());
+            return;
+        }
+    }
+    ui::showAtencao(this, texto(msg::kHistoricoInvalido));
+    codigo.clear();
+    lblHistoricoBanc->setText(texto(msg::kSemHistorico));
+    voltaFoco(dbedtHistoricoBanc);
+    throw platform::Abort();
+}
+
+bool TF_FormaPagamentoPDVDetalhe::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        ui::SpeedButton* botao = watched == dbedtEspecieCobranca ? btnEspecieCobranca
+                                 : watched == dbedtTipoBaixa     ? btnTipoBaixa
+                                 : watched == dbedtHistoricoBanc ? btnHistoricoBanc
+                                                                 : nullptr;
+        if (botao != nullptr) {
+            if (botao->isEnabled()) {
+                botao->click();
+            }
+            return true;
+        }
+    }
+    return TF_DetailGrid5::eventFilter(watched, event);
 }

@@ -40,4 +40,20 @@ inline constexpr char kInformarTipoBaixa[] = "É necessário informar o Tipo Bai
 inline constexpr char kExclusaoNaoPermitida[] =
     "Exclusão não Permitida !\rRegistro Padrão do Sistema.";
 
+// The detail screen's lookups: what an unknown or refused code shows, and the placeholders of
+// an empty code's description.
+inline constexpr char kEspecieNaoLocalizada[] =
+    "Espécie de Cobrança não localizada!\rVerifique se o código foi digitado corretamente.";
+inline constexpr char kTipoBaixaBancoCancelamento[] =
+    "Tipo Baixa Inválido!\rO Tipo de Baixa informado deve ser do Tipo \"Banco\" ou "
+    "\"Cancelamento\" e Operação igual a \"Contas a Receber\".";
+inline constexpr char kTipoBaixaCheque[] =
+    "Tipo Baixa Inválido!\rO Tipo de Baixa informado deve ser do Tipo Cheque.";
+inline constexpr char kHistoricoInvalido[] =
+    "Histórico Bancário inválido!\rO Histórico informado deve ser da Espécie do Tipo Crédito e "
+    "que não esteja configurado para gerar Crédito Indefinido.";
+inline constexpr char kSemEspecie[] = "<Descrição Espécie Cobrança>";
+inline constexpr char kSemTipoBaixa[] = "<Descrição Tipo Baixa>";
+inline constexpr char kSemHistorico[] = "<Descrição Histórico Bancário>";
+
 }  // namespace texts::forma_pagamento

@@ -107,10 +107,14 @@ void FormaPagamentoTest::SetUp() {
     exec(
         "INSERT INTO NORVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) "
         "VALUES (3, 'Banco', 'B', 1)");
+    // Credit histories, which the detail screen's bank history check accepts.
+    exec(
+        "INSERT INTO NORVA_FIN.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO) "
+        "VALUES (1, 'Credito', 'C')");
     for (int historico : {10, 20, 30}) {
         exec(
-            "INSERT INTO NORVA_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO) "
-            "VALUES (:H, 'Historico')",
+            "INSERT INTO NORVA_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, "
+            "CODIGO_ESPECIE_MOVIMENTO) VALUES (:H, 'Historico', 1)",
             {{"H", historico}});
     }
     struct Seed {

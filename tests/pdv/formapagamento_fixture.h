@@ -55,7 +55,8 @@ struct Attempt {
 
 /// The list screen on a fresh suite whose library connection "data_base" adopts a session of
 /// it, with the detail screen shown and active. The suite holds the six system methods (codes
-/// 1 to 6, no voucher) and a ticket of code 7; the sequence stands at 7.
+/// 1 to 6, no voucher) and a ticket of code 7; the sequence stands at 7. Species 1, the bank
+/// write-off type 3 and the credit histories 10, 20 and 30 exist.
 class FormaPagamentoTest : public ::testing::Test {
 protected:
     FormaPagamentoTest();

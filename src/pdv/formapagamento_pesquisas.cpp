@@ -1,0 +1,65 @@
+#include "formapagamento_pesquisas.h"
+
+namespace formapagamento {
+
+QString FiltroTipoBaixa(const QVariant& tipoPagamento) {
+    bool numero = false;
+    const double tipo = tipoPagamento.isNull() ? 0 : tipoPagamento.toDouble(&numero);
+    if (numero && tipo == 2) {
+        return QStringLiteral("'C'");
+    }
+    if (numero && (tipo == 1 || tipo == 3 || tipo == 4)) {
+        return QStringLiteral("'B','N'");
+    }
+    // The column itself: any row whose letter is not empty.
+    return QStringLiteral("TIPO");
+}
+
+QString SqlPesquisaEspecieCobranca() {
+    return QStringLiteral(
+        "SELECT /*PRG# 9066*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" "
+        "FROM NORVA_FIN.ESPECIE_COBRANCA ORDER BY DESCRICAO");
+}
+
+QString SqlPesquisaTipoBaixa(const QString& filtro) {
+    return QStringLiteral(
+               "SELECT /*PRG# 9066*/ CODIGO_TIPO_BAIXA \"Código\", DESCRICAO \"Descrição\", "
+               "DECODE(TIPO, 'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento', "
+               "'D', 'A Vista', 'F', 'Desconto Folha', 'V', 'Conversão', "
+               "'P', 'Nota Promissória') \"Tipo\" "
+               "FROM NORVA_FIN.TIPO_BAIXA WHERE TIPO IN (") +
+           filtro + QStringLiteral(") AND RECEBER = 1 ORDER BY DESCRICAO");
+}
+
+QString SqlPesquisaHistoricoBancario() {
+    return QStringLiteral(
+        "SELECT /*PRG# 9066*/ HB.CODIGO_HISTORICO_BANCARIO \"Código\", HB.DESCRICAO "
+        "\"Descrição\" FROM NORVA_FIN.HISTORICO_BANCARIO HB, NORVA_FIN.ESPECIE_MOVIMENTO EM "
+        "WHERE HB.CODIGO_ESPECIE_MOVIMENTO = EM.CODIGO_ESPECIE_MOVIMENTO AND EM.TIPO = 'C' "
+        "AND HB.GERA_CREDITO_INDEFINIDO = 0");
+}
+
+QStringList SqlHistoricoBancario() {
+    return {
+        QStringLiteral("SELECT /*PRG# 9066*/"),
+        QStringLiteral("       HB.DESCRICAO"),
+        QStringLiteral("  FROM NORVA_FIN.HISTORICO_BANCARIO HB,"),
+        QStringLiteral("       NORVA_FIN.ESPECIE_MOVIMENTO EM"),
+        QStringLiteral(" WHERE HB.CODIGO_ESPECIE_MOVIMENTO = EM.CODIGO_ESPECIE_MOVIMENTO"),
+        QStringLiteral("   AND HB.CODIGO_HISTORICO_BANCARIO =:COD_HISTORICO"),
+        QStringLiteral("   AND EM.TIPO = 'C'"),
+        QStringLiteral("   AND HB.GERA_CREDITO_INDEFINIDO = 0"),
+    };
+}
+
+QStringList SqlCodigoSefaz() {
+    return {
+        QStringLiteral("SELECT CODIGO,"),
+        QStringLiteral("       DESCRICAO,"),
+        QStringLiteral("       CODIGO || ' - ' || DESCRICAO FORMA_PAGAMENTO"),
+        QStringLiteral("FROM NORVA_FIN.V_MEIO_PAGAMENTO_NFE"),
+        QStringLiteral("ORDER BY CODIGO"),
+    };
+}
+
+}  // namespace formapagamento
