@@ -1,6 +1,8 @@
 // Runs the benchmarks:
-// formaspdv_bench [--suite DIR] [--methods-suite DIR] [--password P] [FILTER]
+// formaspdv_bench [--suite DIR] [--methods-suite DIR] [--screen-suite DIR] [--password P] [FILTER]
+#include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -12,11 +14,13 @@ void translateBench();
 void guardBench(const std::filesystem::path& suiteDir, const std::string& password);
 void datasetBench(const std::filesystem::path& suiteDir, const std::string& password);
 void guardWalkBench();
+void screenBench(const std::filesystem::path& suiteDir, const std::string& password);
 }  // namespace bench
 
 int main(int argc, char** argv) {
     std::filesystem::path suiteDir;
     std::filesystem::path methodsSuiteDir;
+    std::filesystem::path screenSuiteDir;
     std::string password;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -24,17 +28,23 @@ int main(int argc, char** argv) {
             suiteDir = argv[++i];
         } else if (arg == "--methods-suite" && i + 1 < argc) {
             methodsSuiteDir = argv[++i];
+        } else if (arg == "--screen-suite" && i + 1 < argc) {
+            screenSuiteDir = argv[++i];
         } else if (arg == "--password" && i + 1 < argc) {
             password = argv[++i];
         } else {
             bench::setFilter(arg);
         }
     }
+    // The screen figures need an application that shows windows; none is on a screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
     try {
         bench::translateBench();
         bench::guardBench(suiteDir, password);
         bench::datasetBench(methodsSuiteDir, password);
         bench::guardWalkBench();
+        bench::screenBench(screenSuiteDir, password);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", e.what());
         return 1;

@@ -1,0 +1,143 @@
+// screenshots --suite DIR --password P --out DIR
+// Opens the payment-method screen of the built plug-in on the suite, alters the method of code
+// 8 and, on its detail screen, opens the write-off type lookup; saves each window as a PNG.
+#include <dlfcn.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "formaspdv.h"
+
+namespace {
+
+constexpr int kSettleMs = 400;  // lets a window lay out and paint before it is taken
+
+QWidget* topLevel(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+bool save(QWidget* window, const QDir& out, const char* file) {
+    if (window == nullptr) {
+        std::fprintf(stderr, "screenshots: no window for %s\n", file);
+        return false;
+    }
+    const bool saved = window->grab().save(out.filePath(QString::fromLatin1(file)));
+    std::fprintf(stderr, "screenshots: %s %s\n", file, saved ? "saved" : "NOT saved");
+    return saved;
+}
+
+void selectCode(QTableView* grid, const QString& code) {
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        if (grid->model()->index(row, 0).data().toString() == code) {
+            grid->setCurrentIndex(grid->model()->index(row, 0));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QString suite;
+    QString password;
+    QString out = QStringLiteral(".");
+    const QStringList args = QApplication::arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--suite")) {
+            suite = args[i + 1];
+        } else if (args[i] == QLatin1String("--password")) {
+            password = args[i + 1];
+        } else if (args[i] == QLatin1String("--out")) {
+            out = args[i + 1];
+        }
+    }
+    if (suite.isEmpty() || password.isEmpty()) {
+        std::fprintf(stderr, "usage: screenshots --suite DIR --password P [--out DIR]\n");
+        return 2;
+    }
+    QDir().mkpath(out);
+    const QDir outDir(out);
+
+    const std::string path =
+        (QApplication::applicationDirPath() + QStringLiteral("/../lib/libformaspdv.so"))
+            .toStdString();
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        std::fprintf(stderr, "screenshots: %s\n", dlerror());
+        return 1;
+    }
+    auto dbSync = reinterpret_cast<decltype(&::DBSync)>(dlsym(library, "DBSync"));
+    auto open = reinterpret_cast<decltype(&::ex_F_FormaPagamentoPDV)>(
+        dlsym(library, "ex_F_FormaPagamentoPDV"));
+    auto libExit = reinterpret_cast<decltype(&::LibExit)>(dlsym(library, "LibExit"));
+    auto lastError =
+        reinterpret_cast<decltype(&::FormasPdvLastError)>(dlsym(library, "FormasPdvLastError"));
+
+    const std::string server = "SERVER NAME=" + suite.toStdString();
+    const std::string secret = "PASSWORD=" + password.toStdString();
+    const char* params[] = {server.c_str(), "USER NAME=NORVA$ADMIN", secret.c_str(), "LANGUAGE=1",
+                            nullptr};
+    dbSync(0, nullptr, params);
+    open(0, 0);
+    if (const char* error = lastError()) {
+        std::fprintf(stderr, "screenshots: %s\n", error);
+        return 1;
+    }
+
+    int saved = 0;
+    QWidget* list = topLevel("F_FormaPagamentoPDV");
+    auto* grid = list ? list->findChild<QTableView*>(QStringLiteral("cxGrdFormaPgto")) : nullptr;
+    if (grid == nullptr) {
+        std::fprintf(stderr, "screenshots: the list screen did not open\n");
+        return 1;
+    }
+    selectCode(grid, QStringLiteral("8"));
+    QTimer::singleShot(kSettleMs, [&] {
+        saved += save(list, outDir, "lista.png");
+        // The detail screen runs modally; the lookup runs modally over it.
+        QTimer::singleShot(kSettleMs, [&] {
+            QWidget* detail = QApplication::activeModalWidget();
+            saved += save(detail, outDir, "detalhe.png");
+            QTimer::singleShot(kSettleMs, [&] {
+                QWidget* lookup = QApplication::activeModalWidget();
+                if (auto* word = lookup->findChild<QLineEdit*>(QStringLiteral("Word_Search"))) {
+                    word->setText(QStringLiteral("b"));
+                }
+                saved += save(lookup, outDir, "pesquisa.png");
+                static_cast<QDialog*>(lookup)->reject();
+                QTimer::singleShot(kSettleMs, [&] {
+                    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                        modal->reject();
+                    }
+                    QApplication::quit();
+                });
+            });
+            if (auto* button = detail ? detail->findChild<QAbstractButton*>(
+                                            QStringLiteral("btnTipoBaixa"))
+                                      : nullptr) {
+                button->click();
+            }
+        });
+        if (auto* alter = list->findChild<QAction*>(QStringLiteral("Altera1"))) {
+            alter->trigger();
+        }
+    });
+    QApplication::exec();
+    libExit();
+    dlclose(library);
+    return saved == 3 ? 0 : 1;
+}
