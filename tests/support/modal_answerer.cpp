@@ -9,7 +9,8 @@
 
 namespace uitest {
 
-ModalAnswerer::ModalAnswerer() {
+ModalAnswerer::ModalAnswerer(Unexpected unexpected)
+    : last_(QApplication::activeModalWidget()), unexpected_(unexpected) {
     // Polling: the dialog runs its own loop, where only timers reach us.
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
@@ -45,12 +46,19 @@ int ModalAnswerer::unexpected() const {
 }
 
 void ModalAnswerer::poll() {
+    // A dialog that is hidden, not freed, between uses is a new one when it shows again.
+    if (last_ && !last_->isVisible()) {
+        last_ = nullptr;
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || modal == last_ || !modal->isVisible()) {
         return;
     }
     last_ = modal;  // each dialog is answered once, even if it stays up a moment longer
     const bool expected = !answers_.empty();
+    if (!expected && unexpected_ == Unexpected::Leave) {
+        return;
+    }
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box != nullptr) {
         boxes_.append(Box{box->objectName(), box->windowTitle(), box->text(), box->icon(),
@@ -71,7 +79,11 @@ void ModalAnswerer::poll() {
     }
     auto answer = std::move(answers_.front());
     answers_.pop_front();
+    QPointer<QWidget> answered(modal);
     answer(modal);
+    if (answered && !answered->isVisible()) {
+        last_ = nullptr;
+    }
 }
 
 }  // namespace uitest

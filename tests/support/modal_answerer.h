@@ -30,7 +30,15 @@ public:
         bool expected = true;
     };
 
-    ModalAnswerer();
+    /// What becomes of a modal widget that comes up with no answer left.
+    enum class Unexpected {
+        Close,  // closed and recorded, so a test never hangs on it
+        Leave,  // left alone: for an answerer made inside another's handler, whose window
+                // becomes the modal one again once the answered dialogs are gone
+    };
+
+    /// The window that is modal when the answerer is made counts as answered already.
+    explicit ModalAnswerer(Unexpected unexpected = Unexpected::Close);
     ~ModalAnswerer() override;
 
     /// The next message box gets `button` clicked.
@@ -50,6 +58,7 @@ private:
     QList<Box> boxes_;
     QTimer timer_;
     QPointer<QWidget> last_;  // a box that died frees its address for the next one
+    Unexpected unexpected_;
 };
 
 }  // namespace uitest

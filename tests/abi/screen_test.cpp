@@ -1,0 +1,355 @@
+// The payment-method screens end to end, as a host drives them: the built plug-in loaded with
+// dlopen, bound to a demo suite, its windows reached only through Qt's own classes.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTableView>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "formaspdv.h"
+#include "platform/soap/simulator_process.h"
+#include "support/input.h"
+#include "support/modal_answerer.h"
+#include "support/suite_fixture.h"
+
+namespace {
+
+using testsupport::queryRows;
+using testsupport::queryValue;
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+template <class T = QWidget>
+T* child(QWidget* window, const char* name) {
+    T* found = window != nullptr ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+void click(QWidget* window, const char* name) {
+    if (auto* button = child<QAbstractButton>(window, name)) {
+        button->click();
+    }
+}
+
+/// Replaces an edit's text as a user does: focus, select all, type.
+void type(QWidget* window, const char* name, const QString& value) {
+    if (auto* edit = child<QLineEdit>(window, name)) {
+        // A dialog that just closed over the window may have left it inactive.
+        uitest::showActive(window);
+        edit->setFocus();
+        EXPECT_TRUE(uitest::processUntil([edit] { return edit->hasFocus(); })) << name;
+        edit->selectAll();
+        uitest::keyClicks(edit, value);
+    }
+}
+
+void chooseKind(QWidget* detail, const char* caption) {
+    for (QRadioButton* radio : detail->findChildren<QRadioButton*>()) {
+        if (radio->text().remove(QLatin1Char('&')) == text(caption)) {
+            radio->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no kind " << caption;
+}
+
+/// In the lookup dialog: types the word and searches with Enter; the one row found is taken.
+void search(QWidget* lookup, const QString& word) {
+    if (auto* edit = child<QLineEdit>(lookup, "Word_Search")) {
+        edit->setFocus();
+        edit->setText(word);
+        uitest::keyClick(edit, Qt::Key_Return);
+    }
+    if (lookup->isVisible()) {
+        ADD_FAILURE() << "no single row for " << word.toStdString();
+        click(lookup, "B_Cancela");
+    }
+}
+
+class Screens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        library_ = dlopen(FORMASPDV_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library_, nullptr) << dlerror();
+        dbSync_ = reinterpret_cast<decltype(dbSync_)>(dlsym(library_, "DBSync"));
+        open_ = reinterpret_cast<decltype(open_)>(dlsym(library_, "ex_F_FormaPagamentoPDV"));
+        exit_ = reinterpret_cast<decltype(exit_)>(dlsym(library_, "LibExit"));
+        lastError_ = reinterpret_cast<decltype(lastError_)>(dlsym(library_, "FormasPdvLastError"));
+        ASSERT_TRUE(dbSync_ && open_ && exit_ && lastError_);
+        const std::string server = "SERVER NAME=" + suite_.dir().string();
+        const std::string password = std::string("PASSWORD=") + testsupport::kAdminPassword;
+        const char* params[] = {server.c_str(), "USER NAME=NORVA$ADMIN", password.c_str(),
+                                "LANGUAGE=1", nullptr};
+        dbSync_(0, host_->handle(), params);
+        ASSERT_EQ(lastError_(), nullptr) << lastError_();
+    }
+    void TearDown() override {
+        if (library_ != nullptr) {
+            exit_();
+            dlclose(library_);
+        }
+    }
+
+    /// Nothing operates: the demo's open cash register closed, its offline PDVs answering.
+    void freeThePdvs() {
+        simulator_ = std::make_unique<soaptest::SimulatorProcess>(
+            QStringList{QStringLiteral("--terminal"), QStringLiteral("0:true")});
+        exec("UPDATE NORVA_PDV.ABERTURA SET SITUACAO = 'F' WHERE SITUACAO = 'A'");
+        exec(
+            "UPDATE NORVA_PDV.PDV SET WS_WSEPDV_HOST = :H, WS_WSEPDV_URL = :U "
+            "WHERE MODO_INTEGRACAO = 'OFFLINE'",
+            {{"H", simulator_->wsdlUrl()}, {"U", simulator_->soapUrl()}});
+    }
+
+    /// Opens the list screen modeless through the export, as the host's menu does.
+    QWidget* openList() {
+        open_(0, 0);
+        EXPECT_EQ(lastError_(), nullptr);
+        QWidget* list = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("F_FormaPagamentoPDV") &&
+                window->isVisible()) {
+                list = window;
+            }
+        }
+        EXPECT_NE(list, nullptr);
+        return list;
+    }
+
+    static QTableView* grid(QWidget* list) { return child<QTableView>(list, "cxGrdFormaPgto"); }
+
+    /// "code description" of every row of the grid.
+    static QStringList gridRows(QWidget* list) {
+        QStringList rows;
+        if (QTableView* view = grid(list)) {
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                rows << view->model()->index(row, 0).data().toString() + QLatin1Char(' ') +
+                            view->model()->index(row, 1).data().toString();
+            }
+        }
+        return rows;
+    }
+
+    static void select(QWidget* list, int code) {
+        QTableView* view = grid(list);
+        for (int row = 0; view != nullptr && row < view->model()->rowCount(); ++row) {
+            if (view->model()->index(row, 0).data().toInt() == code) {
+                view->setCurrentIndex(view->model()->index(row, 0));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row of code " << code;
+    }
+
+    static void command(QWidget* list, const char* action) {
+        if (auto* item = child<QAction>(list, action)) {
+            item->trigger();
+        }
+    }
+
+    static bool detailShown() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("F_FormaPagamentoPDVDetalhe") &&
+                window->isVisible()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void exec(const std::string& sql, const testsupport::Params& params = {}) {
+        ASSERT_EQ(testsupport::executeError(*host_, sql, params), "") << sql;
+    }
+    std::vector<testsupport::Row> methods(const std::string& where) {
+        return queryRows(*host_,
+                         "SELECT CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO, "
+                         "ID_ESPECIE_COBRANCA, CODIGO_TIPO_BAIXA, CODIGO_HISTORICO_BANCARIO, "
+                         "CODIGO_FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ "
+                         "FROM NORVA_PDV.FORMA_PAGAMENTO WHERE " +
+                             where);
+    }
+
+    testsupport::TempSuite suite_{testsupport::TempSuite::Content::Demo};
+    std::unique_ptr<oracle::Connection> host_ = suite_.connect();
+    std::unique_ptr<soaptest::SimulatorProcess> simulator_;
+    void* library_ = nullptr;
+    decltype(&::DBSync) dbSync_ = nullptr;
+    decltype(&::ex_F_FormaPagamentoPDV) open_ = nullptr;
+    decltype(&::LibExit) exit_ = nullptr;
+    decltype(&::FormasPdvLastError) lastError_ = nullptr;
+};
+
+// Alter, SEFAZ code 99 with a payment-means description, save: the grid and the database hold
+// the new values.
+TEST_F(Screens, TheRoadOfOneChange) {
+    freeThePdvs();
+    QWidget* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(gridRows(list).size(),
+              std::stoi(queryValue(*host_, "SELECT COUNT(*) FROM NORVA_PDV.FORMA_PAGAMENTO")));
+    EXPECT_EQ(gridRows(list).first(), text("1 Dinheiro"));
+    select(list, 8);
+
+    uitest::ModalAnswerer answerer;
+    QString sefaz;
+    answerer.handle([&](QWidget* detail) {
+        EXPECT_EQ(detail->objectName(), "F_FormaPagamentoPDVDetalhe");
+        type(detail, "dbedtDescricao", QStringLiteral("Boleto Registrado"));
+        if (auto* codes = child<QComboBox>(detail, "edtCODIGO_PAGAMENTO_SEFAZ")) {
+            codes->setFocus();
+            uitest::keyClick(codes, Qt::Key_End);  // the last code, 99
+            sefaz = codes->currentText();
+        }
+        type(detail, "dbeDescricaoMeioPagamento", QStringLiteral("boleto da loja"));
+        click(detail, "B_Grava");
+    });
+    command(list, "Altera1");
+    EXPECT_EQ(answerer.pending(), 0);
+    EXPECT_TRUE(answerer.boxes().isEmpty()) << answerer.boxes().front().text.toStdString();
+    EXPECT_EQ(sefaz, text("99 - Outros"));
+    EXPECT_FALSE(detailShown());
+    EXPECT_TRUE(gridRows(list).contains(text("8 Boleto Registrado")));
+    EXPECT_EQ(methods("CODIGO_FORMA_PAGAMENTO = 8"),
+              (std::vector<testsupport::Row>{
+                  {"8", "Boleto Registrado", "10", "9", "2", "206", "99", "BOLETO DA LOJA"}}));
+}
+
+// A voucher made through the three lookups; a second one is refused and nothing is written.
+TEST_F(Screens, AVoucherThroughTheLookupsAndNoSecondOne) {
+    freeThePdvs();
+    exec("DELETE FROM NORVA_PDV.FORMA_PAGAMENTO WHERE TIPO_PAGAMENTO = 7");
+    QWidget* list = openList();
+    ASSERT_NE(list, nullptr);
+
+    // A timer does not fire inside its own handler: what comes up over the detail screen goes
+    // to an answerer of its own.
+    uitest::ModalAnswerer answerer;
+    int lookupsLeft = -1;
+    answerer.handle([&](QWidget* detail) {
+        uitest::ModalAnswerer lookups(uitest::ModalAnswerer::Unexpected::Leave);
+        lookups.handle([](QWidget* lookup) { search(lookup, QStringLiteral("vale")); });
+        lookups.handle([](QWidget* lookup) { search(lookup, QStringLiteral("promiss")); });
+        lookups.handle([](QWidget* lookup) { search(lookup, QStringLiteral("207")); });
+        type(detail, "dbedtDescricao", QStringLiteral("VALE CULTURA"));
+        chooseKind(detail, "Voucher");
+        click(detail, "btnEspecieCobranca");
+        click(detail, "btnTipoBaixa");
+        click(detail, "btnHistoricoBanc");
+        type(detail, "dbeDescricaoMeioPagamento", QStringLiteral("VALE CULTURA"));
+        lookupsLeft = lookups.pending();
+        click(detail, "B_Grava");
+    });
+    command(list, "Novo1");
+    EXPECT_EQ(answerer.pending(), 0);
+    EXPECT_EQ(lookupsLeft, 0);
+    EXPECT_TRUE(answerer.boxes().isEmpty()) << answerer.boxes().front().text.toStdString();
+    EXPECT_EQ(methods("TIPO_PAGAMENTO = 7"),
+              (std::vector<testsupport::Row>{
+                  {"13", "VALE CULTURA", "7", "7", "7", "207", "99", "VALE CULTURA"}}));
+    EXPECT_TRUE(gridRows(list).contains(text("13 VALE CULTURA")));
+
+    QList<uitest::ModalAnswerer::Box> shown;
+    answerer.handle([&](QWidget* detail) {
+        uitest::ModalAnswerer boxes(uitest::ModalAnswerer::Unexpected::Leave);
+        boxes.answer(QMessageBox::Ok);  // the refusal
+        boxes.answer(QMessageBox::No);  // do not save the changed record
+        type(detail, "dbedtDescricao", QStringLiteral("VALE DOIS"));
+        chooseKind(detail, "Voucher");
+        type(detail, "dbedtEspecieCobranca", QStringLiteral("7"));
+        type(detail, "dbeDescricaoMeioPagamento", QStringLiteral("VALE DOIS"));
+        click(detail, "B_Grava");  // refused: the window stays
+        EXPECT_TRUE(detail->isVisible());
+        click(detail, "B_Sair");
+        shown = boxes.boxes();
+    });
+    command(list, "Novo1");
+    EXPECT_EQ(answerer.pending(), 0);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].caption, text(" Atenção "));
+    EXPECT_EQ(shown[0].text,
+              text("Já existe um registro com o mesmo Tipo de Pagamento. Por favor, verifique."));
+    EXPECT_EQ(shown[1].objectName, "ConfirmBox");
+    EXPECT_EQ(methods("TIPO_PAGAMENTO = 7").size(), 1u);
+    EXPECT_FALSE(detailShown());
+    EXPECT_FALSE(gridRows(list).contains(text("14 VALE DOIS")));
+}
+
+TEST_F(Screens, DeletesAMethodOfItsOwnButNoSystemRecord) {
+    freeThePdvs();
+    QWidget* list = openList();
+    ASSERT_NE(list, nullptr);
+
+    select(list, 12);
+    uitest::ModalAnswerer answerer;
+    answerer.answer(QMessageBox::Yes);
+    command(list, "Exclui1");
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_EQ(answerer.boxes()[0].text, text("Deseja excluir registro?"));
+    EXPECT_TRUE(methods("CODIGO_FORMA_PAGAMENTO = 12").empty());
+    EXPECT_FALSE(gridRows(list).contains(text("12 Cupom de Desconto")));
+
+    // The guard lets it through, the user confirms, and only then the rule refuses.
+    select(list, 3);
+    answerer.answer(QMessageBox::Yes);
+    answerer.answer(QMessageBox::Ok);
+    command(list, "Exclui1");
+    EXPECT_EQ(answerer.pending(), 0);
+    ASSERT_EQ(answerer.boxes().size(), 3);
+    EXPECT_EQ(answerer.boxes()[1].text, text("Deseja excluir registro?"));
+    EXPECT_EQ(answerer.boxes()[2].caption, text(" Atenção "));
+    EXPECT_EQ(answerer.boxes()[2].text,
+              text("Exclusão não Permitida !\nRegistro Padrão do Sistema."));
+    EXPECT_EQ(methods("CODIGO_FORMA_PAGAMENTO = 3").size(), 1u);
+    EXPECT_TRUE(gridRows(list).contains(text("3 Cartão de Crédito")));
+}
+
+// The demo's open cash register on online PDV 1: every record command shows the guard's message
+// and opens nothing.
+TEST_F(Screens, AnOpenCashRegisterRefusesEveryCommand) {
+    QWidget* list = openList();
+    ASSERT_NE(list, nullptr);
+    select(list, 8);
+    const QString refusal = text(
+        "Operação não permitida! Já existe Caixa Aberto no PDV Online! Para alterar os "
+        "dados é necessário que todos os \"Caixas\" estejam fechados!\nPDV: 1 Empresa:1");
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"New", [&] { command(list, "Novo1"); }},
+        {"Alter", [&] { command(list, "Altera1"); }},
+        {"Delete", [&] { command(list, "Exclui1"); }},
+        {"double-click",
+         [&] {
+             QWidget* viewport = grid(list)->viewport();
+             const QPointF at(10, 10);
+             QMouseEvent event(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(viewport, &event);
+         }},
+    };
+    for (const auto& [name, run] : commands) {
+        SCOPED_TRACE(name);
+        uitest::ModalAnswerer answerer;
+        answerer.answer(QMessageBox::Ok);
+        run();
+        EXPECT_EQ(answerer.pending(), 0);
+        ASSERT_EQ(answerer.boxes().size(), 1);
+        EXPECT_EQ(answerer.boxes()[0].objectName, "WarningBox");
+        EXPECT_EQ(answerer.boxes()[0].text, refusal);
+        EXPECT_FALSE(detailShown());
+    }
+    EXPECT_EQ(methods("CODIGO_FORMA_PAGAMENTO = 8").size(), 1u);
+}
+
+}  // namespace
