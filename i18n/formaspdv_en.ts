@@ -2,24 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>TF_FormaPagamentoPDV</name>
+    <name>GuardProgress</name>
     <message>
-        <source>Forma de Pagamento</source>
-        <translation>Payment Method</translation>
+        <source>Verificando os PDVs</source>
+        <translation>Checking the PDVs</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Verificando o PDV %1 da empresa %2.
+Faltam %3 de %4 PDVs.</source>
+        <translation>Checking PDV %1 of company %2.
+%3 of %4 PDVs left.</translation>
     </message>
 </context>
 <context>
-    <name>TF_FormaPagamentoPDVDetalhe</name>
+    <name>TF_DetailGrid5</name>
     <message>
-        <source>Detalhes Forma de Pagamento</source>
-        <translation>Payment Method Details</translation>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
     </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+    <message>
+        <source>F_DetailGrid5</source>
+        <translation>F_DetailGrid5</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
     </message>
 </context>
 <context>
@@ -56,32 +103,228 @@
         <source>Listagem </source>
         <translation>Report</translation>
     </message>
+    <message>
+        <source>EntryGrid5</source>
+        <translation>EntryGrid5</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Creates a new record</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Alters the current record</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Deletes the current record</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints a checking report</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
 </context>
 <context>
-    <name>TF_DetailGrid5</name>
+    <name>TF_FormaPagamentoPDV</name>
     <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
+        <source>Forma de Pagamento</source>
+        <translation>Payment Method</translation>
     </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FormaPagamentoPDVDetalhe</name>
+    <message>
+        <source>Detalhes Forma de Pagamento</source>
+        <translation>Payment Method Details</translation>
+    </message>
+    <message>
+        <source>Dinheiro</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Trade Bill</translation>
+    </message>
+    <message>
+        <source>PIX</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Boleto</source>
+        <translation>Bank Slip</translation>
+    </message>
+    <message>
+        <source>Cartão</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>A Prazo</source>
+        <translation>On Credit</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tipo Pagamento</source>
+        <translation>Payment Kind</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Species</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Write-off Type</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário</source>
+        <translation>Bank History</translation>
+    </message>
+    <message>
+        <source>Meio Pagamento SEFAZ</source>
+        <translation>SEFAZ Payment Means</translation>
+    </message>
+    <message>
+        <source>Descrição Meio Pagamento</source>
+        <translation>Payment Means Description</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Liquida Título na Data de Emissão</source>
+        <translation>Settle on the Issue Date</translation>
+    </message>
+    <message>
+        <source>Incluir no Movimento Bancário de Fechamento</source>
+        <translation>Include in the Closing Bank Movement</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Lowe&amp;r case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Identical</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Do you delete record?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Do you save record?</translation>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
     </message>
 </context>
 </TS>

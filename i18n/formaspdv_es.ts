@@ -2,24 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
-    <name>TF_FormaPagamentoPDV</name>
+    <name>GuardProgress</name>
     <message>
-        <source>Forma de Pagamento</source>
-        <translation>Forma de Pago</translation>
+        <source>Verificando os PDVs</source>
+        <translation>Verificando los PDV</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Verificando o PDV %1 da empresa %2.
+Faltam %3 de %4 PDVs.</source>
+        <translation>Verificando el PDV %1 de la empresa %2.
+Faltan %3 de %4 PDV.</translation>
     </message>
 </context>
 <context>
-    <name>TF_FormaPagamentoPDVDetalhe</name>
+    <name>TF_DetailGrid5</name>
     <message>
-        <source>Detalhes Forma de Pagamento</source>
-        <translation>Detalles Forma de Pago</translation>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
     </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+    <message>
+        <source>F_DetailGrid5</source>
+        <translation>F_DetailGrid5</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
     </message>
 </context>
 <context>
@@ -56,32 +103,228 @@
         <source>Listagem </source>
         <translation>Listado</translation>
     </message>
+    <message>
+        <source>EntryGrid5</source>
+        <translation>EntryGrid5</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Búsqueda</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Edita el registro actual</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
 </context>
 <context>
-    <name>TF_DetailGrid5</name>
+    <name>TF_FormaPagamentoPDV</name>
     <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
+        <source>Forma de Pagamento</source>
+        <translation>Forma de Pago</translation>
     </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FormaPagamentoPDVDetalhe</name>
+    <message>
+        <source>Detalhes Forma de Pagamento</source>
+        <translation>Detalles Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Dinheiro</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Vale</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Duplicata</translation>
+    </message>
+    <message>
+        <source>PIX</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Boleto</source>
+        <translation>Boleto</translation>
+    </message>
+    <message>
+        <source>Cartão</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>A Prazo</source>
+        <translation>A Plazo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Tipo Pagamento</source>
+        <translation>Tipo de Pago</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie de Cobro</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de Baja</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário</source>
+        <translation>Histórico Bancario</translation>
+    </message>
+    <message>
+        <source>Meio Pagamento SEFAZ</source>
+        <translation>Medio de Pago SEFAZ</translation>
+    </message>
+    <message>
+        <source>Descrição Meio Pagamento</source>
+        <translation>Descripción Medio de Pago</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Liquida Título na Data de Emissão</source>
+        <translation>Liquida Título en la Fecha de Emisión</translation>
+    </message>
+    <message>
+        <source>Incluir no Movimento Bancário de Fechamento</source>
+        <translation>Incluir en el Movimiento Bancario de Cierre</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Añade</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Desea borrar el registro?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea gravar el registro?</translation>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 </TS>
