@@ -12,27 +12,11 @@ namespace ui {
 
 DataLineEdit::DataLineEdit(QWidget* parent)
     : QLineEdit(parent),
-      link_(new FieldDataLink(this, [this] { refresh(); })),
+      DataBound(this, [this] { refresh(); }),
       validator_(new FieldValidator(this)) {
     setValidator(validator_);
     connect(this, &QLineEdit::textEdited, this,
             [this] { guarded(this, [this] { userEdited(); }); });
-}
-
-void DataLineEdit::setDataSource(data::DataSource* source) {
-    link_->setDataSource(source);
-}
-data::DataSource* DataLineEdit::dataSource() const {
-    return link_->dataSource();
-}
-void DataLineEdit::setDataField(const QString& name) {
-    link_->setFieldName(name);
-}
-const QString& DataLineEdit::dataField() const {
-    return link_->fieldName();
-}
-data::Field* DataLineEdit::field() const {
-    return link_->field();
 }
 
 void DataLineEdit::setUpperCase(bool on) {

@@ -2,33 +2,26 @@
 
 #include <QLineEdit>
 
+#include "databound.h"
+
 #include "editcontrol.h"
 #include "fieldvalidator.h"
 
 namespace data {
-class DataSource;
 class Field;
-}  // namespace data
+}
 
 namespace ui {
-
-class FieldDataLink;
 
 /// A single-line edit bound to a field: it shows the field's text, follows the record, and writes
 /// what the user typed into the field when the focus moves to another control (only when the
 /// text was changed), with the field's validation. A value the field refuses is reported through
 /// the exception hook and the focus returns to the edit; the exit handler runs only after the
 /// value reached the field. Typing into a browsing query puts it into edit state first.
-class DataLineEdit : public QLineEdit, public EditControl {
+class DataLineEdit : public QLineEdit, public EditControl, public DataBound {
     Q_OBJECT
 public:
     explicit DataLineEdit(QWidget* parent = nullptr);
-
-    void setDataSource(data::DataSource* source);
-    data::DataSource* dataSource() const;
-    void setDataField(const QString& name);
-    const QString& dataField() const;
-    data::Field* field() const;
 
     /// Letters typed turn into capitals.
     void setUpperCase(bool on);
@@ -53,7 +46,6 @@ private:
     void refresh();
     void userEdited();
 
-    FieldDataLink* link_;
     FieldValidator* validator_;
     bool modified_ = false;
     bool startingEdit_ = false;

@@ -7,28 +7,12 @@
 namespace ui {
 
 DBCheckBox::DBCheckBox(QWidget* parent)
-    : QCheckBox(parent), link_(new FieldDataLink(this, [this] { refresh(); })) {
+    : QCheckBox(parent), DataBound(this, [this] { refresh(); }) {
     connect(this, &QAbstractButton::clicked, this, [this](bool on) {
         if (!guarded(this, [&] { toggledByUser(on); })) {
             refresh();  // the field refused: show what it holds
         }
     });
-}
-
-void DBCheckBox::setDataSource(data::DataSource* source) {
-    link_->setDataSource(source);
-}
-data::DataSource* DBCheckBox::dataSource() const {
-    return link_->dataSource();
-}
-void DBCheckBox::setDataField(const QString& name) {
-    link_->setFieldName(name);
-}
-const QString& DBCheckBox::dataField() const {
-    return link_->fieldName();
-}
-data::Field* DBCheckBox::field() const {
-    return link_->field();
 }
 
 void DBCheckBox::setValues(const QString& checked, const QString& unchecked) {

@@ -10,7 +10,7 @@
 namespace ui {
 
 DBComboBox::DBComboBox(QWidget* parent)
-    : EditComboBox(parent), link_(new FieldDataLink(this, [this] { refresh(); })) {
+    : EditComboBox(parent), DataBound(this, [this] { refresh(); }) {
     setInsertPolicy(QComboBox::NoInsert);
     setTextEditable(true);
     connect(this, &QComboBox::activated, this, [this](int index) {
@@ -18,22 +18,6 @@ DBComboBox::DBComboBox(QWidget* parent)
             refresh();  // the field refused: show what it holds
         }
     });
-}
-
-void DBComboBox::setDataSource(data::DataSource* source) {
-    link_->setDataSource(source);
-}
-data::DataSource* DBComboBox::dataSource() const {
-    return link_->dataSource();
-}
-void DBComboBox::setDataField(const QString& name) {
-    link_->setFieldName(name);
-}
-const QString& DBComboBox::dataField() const {
-    return link_->fieldName();
-}
-data::Field* DBComboBox::field() const {
-    return link_->field();
 }
 
 void DBComboBox::setTextEditable(bool on) {

@@ -2,31 +2,20 @@
 
 #include <QPointer>
 
+#include "databound.h"
+
 #include "editcombobox.h"
 
 class QLineEdit;
 
-namespace data {
-class DataSource;
-class Field;
-}  // namespace data
-
 namespace ui {
-
-class FieldDataLink;
 
 /// A combo box bound to a text field: it stores the chosen or typed text. Choosing from the list
 /// writes at once; typed text is written when the focus moves to another control.
-class DBComboBox : public EditComboBox {
+class DBComboBox : public EditComboBox, public DataBound {
     Q_OBJECT
 public:
     explicit DBComboBox(QWidget* parent = nullptr);
-
-    void setDataSource(data::DataSource* source);
-    data::DataSource* dataSource() const;
-    void setDataField(const QString& name);
-    const QString& dataField() const;
-    data::Field* field() const;
 
     /// Editable (the default) lets the user type a text that is not in the list.
     void setTextEditable(bool on);
@@ -45,7 +34,6 @@ private:
     void chosen(int index);
     void typed();
 
-    FieldDataLink* link_;
     QPointer<QLineEdit> watched_;
     bool sorted_ = false;
     bool modified_ = false;

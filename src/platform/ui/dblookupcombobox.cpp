@@ -13,28 +13,12 @@ constexpr int kKeyTextRole = Qt::UserRole + 1;
 }
 
 DBLookupComboBox::DBLookupComboBox(QWidget* parent)
-    : EditComboBox(parent), link_(new FieldDataLink(this, [this] { refresh(); })) {
+    : EditComboBox(parent), DataBound(this, [this] { refresh(); }) {
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!guarded(this, [&] { chosen(index); })) {
             refresh();  // the field refused: show what it holds
         }
     });
-}
-
-void DBLookupComboBox::setDataSource(data::DataSource* source) {
-    link_->setDataSource(source);
-}
-data::DataSource* DBLookupComboBox::dataSource() const {
-    return link_->dataSource();
-}
-void DBLookupComboBox::setDataField(const QString& name) {
-    link_->setFieldName(name);
-}
-const QString& DBLookupComboBox::dataField() const {
-    return link_->fieldName();
-}
-data::Field* DBLookupComboBox::field() const {
-    return link_->field();
 }
 
 void DBLookupComboBox::setListSource(data::DataSource* source) {

@@ -3,30 +3,20 @@
 #include <QPointer>
 #include <QVariant>
 
+#include "databound.h"
+
 #include "editcombobox.h"
 #include "platform/data/datasource.h"
 
-namespace data {
-class Field;
-}  // namespace data
-
 namespace ui {
-
-class FieldDataLink;
 
 /// A drop-down list bound to a field that stores a key: the list comes from another data
 /// source (its key field and the field it shows), and choosing an item writes the item's key
 /// into the field at once. The shown item follows the field's value.
-class DBLookupComboBox : public EditComboBox {
+class DBLookupComboBox : public EditComboBox, public DataBound {
     Q_OBJECT
 public:
     explicit DBLookupComboBox(QWidget* parent = nullptr);
-
-    void setDataSource(data::DataSource* source);
-    data::DataSource* dataSource() const;
-    void setDataField(const QString& name);
-    const QString& dataField() const;
-    data::Field* field() const;
 
     void setListSource(data::DataSource* source);
     data::DataSource* listSource() const { return listSource_; }
@@ -47,7 +37,6 @@ private:
     void refresh();
     void chosen(int index);
 
-    FieldDataLink* link_;
     QPointer<data::DataSource> listSource_;
     QString keyField_;
     QString listField_;

@@ -19,8 +19,7 @@ QString lines(QString text) {
 
 }  // namespace
 
-DBMemo::DBMemo(QWidget* parent)
-    : QPlainTextEdit(parent), link_(new FieldDataLink(this, [this] { refresh(); })) {
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), DataBound(this, [this] { refresh(); }) {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (refreshing_ || modified_) {
@@ -40,22 +39,6 @@ DBMemo::DBMemo(QWidget* parent)
             modified_ = true;
         });
     });
-}
-
-void DBMemo::setDataSource(data::DataSource* source) {
-    link_->setDataSource(source);
-}
-data::DataSource* DBMemo::dataSource() const {
-    return link_->dataSource();
-}
-void DBMemo::setDataField(const QString& name) {
-    link_->setFieldName(name);
-}
-const QString& DBMemo::dataField() const {
-    return link_->fieldName();
-}
-data::Field* DBMemo::field() const {
-    return link_->field();
 }
 
 void DBMemo::refresh() {

@@ -2,29 +2,18 @@
 
 #include <QPlainTextEdit>
 
-#include "editcontrol.h"
+#include "databound.h"
 
-namespace data {
-class DataSource;
-class Field;
-}  // namespace data
+#include "editcontrol.h"
 
 namespace ui {
 
-class FieldDataLink;
-
 /// A multi-line text bound to a field; like the data-bound edit it writes what was typed when
 /// the focus moves to another control.
-class DBMemo : public QPlainTextEdit, public EditControl {
+class DBMemo : public QPlainTextEdit, public EditControl, public DataBound {
     Q_OBJECT
 public:
     explicit DBMemo(QWidget* parent = nullptr);
-
-    void setDataSource(data::DataSource* source);
-    data::DataSource* dataSource() const;
-    void setDataField(const QString& name);
-    const QString& dataField() const;
-    data::Field* field() const;
 
     QWidget* widget() const override { return const_cast<DBMemo*>(this); }
     void setReadOnly(bool on) override { QPlainTextEdit::setReadOnly(on); }
@@ -38,7 +27,6 @@ protected:
 private:
     void refresh();
 
-    FieldDataLink* link_;
     bool modified_ = false;
     bool refreshing_ = false;
     bool startingEdit_ = false;

@@ -13,7 +13,7 @@ namespace ui {
 
 DBRadioGroup::DBRadioGroup(QWidget* parent)
     : QGroupBox(parent),
-      link_(new FieldDataLink(this, [this] { refresh(); })),
+      DataBound(this, [this] { refresh(); }),
       layout_(new QGridLayout(this)),
       group_(new QButtonGroup(this)) {
     connect(group_, &QButtonGroup::idClicked, this, [this](int index) {
@@ -21,22 +21,6 @@ DBRadioGroup::DBRadioGroup(QWidget* parent)
             refresh();  // the field refused: show what it holds
         }
     });
-}
-
-void DBRadioGroup::setDataSource(data::DataSource* source) {
-    link_->setDataSource(source);
-}
-data::DataSource* DBRadioGroup::dataSource() const {
-    return link_->dataSource();
-}
-void DBRadioGroup::setDataField(const QString& name) {
-    link_->setFieldName(name);
-}
-const QString& DBRadioGroup::dataField() const {
-    return link_->fieldName();
-}
-data::Field* DBRadioGroup::field() const {
-    return link_->field();
 }
 
 void DBRadioGroup::setItems(const QStringList& captions, const QStringList& values) {

@@ -4,32 +4,21 @@
 #include <QList>
 #include <QStringList>
 
+#include "databound.h"
+
 class QButtonGroup;
 class QRadioButton;
 class QGridLayout;
 
-namespace data {
-class DataSource;
-class Field;
-}  // namespace data
-
 namespace ui {
-
-class FieldDataLink;
 
 /// A group of radio buttons bound to a field: each item has a caption and the value it stands
 /// for; the item whose value the field holds is selected, and clicking an item writes its value
 /// into the field at once.
-class DBRadioGroup : public QGroupBox {
+class DBRadioGroup : public QGroupBox, public DataBound {
     Q_OBJECT
 public:
     explicit DBRadioGroup(QWidget* parent = nullptr);
-
-    void setDataSource(data::DataSource* source);
-    data::DataSource* dataSource() const;
-    void setDataField(const QString& name);
-    const QString& dataField() const;
-    data::Field* field() const;
 
     /// The items in order; without values an item stands for its caption.
     void setItems(const QStringList& captions, const QStringList& values = {});
@@ -54,7 +43,6 @@ private:
     void select(int index);
     void clicked(int index);
 
-    FieldDataLink* link_;
     QGridLayout* layout_;
     QButtonGroup* group_;
     QStringList captions_;
