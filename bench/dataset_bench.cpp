@@ -107,9 +107,9 @@ void datasetBench(const std::filesystem::path& suiteDir, const std::string& pass
     database.setHandle(connection->handle());
     data::Query query;
     query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.setSql(QString::fromUtf8(kReadStatement).split(QLatin1Char('\n')));
+    query.setSql(formapagamento::SqlLeitura());
 
-    const auto translation = connection->translator().translate(kReadStatement);
+    const auto translation = connection->translator().translate(readStatement());
     if (translation->statements.size() != 1) {
         throw std::runtime_error("the read statement did not translate to one statement");
     }

@@ -19,7 +19,7 @@ void guardBench(const std::filesystem::path& suiteDir, const std::string& passwo
         throw std::runtime_error("guard.pending_coupons_query needs --suite DIR");
     }
     auto connection = suite::open(suiteDir, suite::kAdministrator, password);
-    oracle::Statement statement(*connection, kPendingCoupons);
+    oracle::Statement statement(*connection, pendingCoupons());
     int pdv = 0;
     const double ns = nanosecondsPerCall(
         [&] {

@@ -135,7 +135,7 @@ void screenBench(const std::filesystem::path& suiteDir, const std::string& passw
         database.setHandle(connection->handle());
         data::Query query;
         query.setDatabaseName(QStringLiteral("Data_Base"));
-        query.setSql(QString::fromUtf8(kReadStatement).split(QLatin1Char('\n')));
+        query.setSql(formapagamento::SqlLeitura());
         for (int round = 0; round <= kRounds; ++round) {
             query.close();
             const double start = seconds();

@@ -9,15 +9,16 @@ namespace bench {
 
 void translateBench() {
     oracle::Translator translator(suite::packageNames());
+    const std::string statement = readStatement();
     if (selected("translate.read_statement.uncached")) {
         report("translate.read_statement.uncached",
-               nanosecondsPerCall([&] { (void)translator.translateUncached(kReadStatement); }, 2000) /
+               nanosecondsPerCall([&] { (void)translator.translateUncached(statement); }, 2000) /
                    1000.0,
                "us");
     }
     if (selected("translate.read_statement.cached")) {
         // The text arrives anew each time, as a query's SQL lines are joined before preparing.
-        const std::string text(kReadStatement);
+        const std::string text(statement.c_str());
         (void)translator.translate(text);
         report("translate.read_statement.cached",
                nanosecondsPerCall([&] { (void)translator.translate(text); }, 200000), "ns");

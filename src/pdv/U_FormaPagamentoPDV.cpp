@@ -8,6 +8,7 @@
 
 #include "U_FormaPagamentoPDVDetalhe.h"
 #include "common/shared_data_routines.h"
+#include "formapagamento_pesquisas.h"
 #include "formapagamento_texts.h"
 #include "guardprogress.h"
 #include "pdv_change_guard.h"
@@ -145,19 +146,7 @@ TF_FormaPagamentoPDV::~TF_FormaPagamentoPDV() {
 }
 
 void TF_FormaPagamentoPDV::setupMainTable() {
-    MainTable->setSql({
-        QStringLiteral("SELECT /*PRG# 9065*/ * FROM( "),
-        QStringLiteral("  SELECT FP.*,"),
-        QStringLiteral("         EC.DESCRICAO ESPECIE_COBRANCA,"),
-        QStringLiteral("         TB.DESCRICAO TIPO_BAIXA"),
-        QStringLiteral("    FROM NORVA_PDV.FORMA_PAGAMENTO FP,"),
-        QStringLiteral("         NORVA_FIN.ESPECIE_COBRANCA EC,"),
-        QStringLiteral("         NORVA_FIN.TIPO_BAIXA TB"),
-        QStringLiteral("   WHERE FP.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA(+)"),
-        QStringLiteral("     AND FP.CODIGO_TIPO_BAIXA   = TB.CODIGO_TIPO_BAIXA(+)"),
-        QStringLiteral("   ORDER BY FP.CODIGO_FORMA_PAGAMENTO"),
-        QStringLiteral(")"),
-    });
+    MainTable->setSql(formapagamento::SqlLeitura());
     UPD_MainTable.setSql(
         data::UpdateSql::Kind::Modify,
         {

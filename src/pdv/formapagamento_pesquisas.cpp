@@ -2,6 +2,22 @@
 
 namespace formapagamento {
 
+QStringList SqlLeitura() {
+    return {
+        QStringLiteral("SELECT /*PRG# 9065*/ * FROM( "),
+        QStringLiteral("  SELECT FP.*,"),
+        QStringLiteral("         EC.DESCRICAO ESPECIE_COBRANCA,"),
+        QStringLiteral("         TB.DESCRICAO TIPO_BAIXA"),
+        QStringLiteral("    FROM NORVA_PDV.FORMA_PAGAMENTO FP,"),
+        QStringLiteral("         NORVA_FIN.ESPECIE_COBRANCA EC,"),
+        QStringLiteral("         NORVA_FIN.TIPO_BAIXA TB"),
+        QStringLiteral("   WHERE FP.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA(+)"),
+        QStringLiteral("     AND FP.CODIGO_TIPO_BAIXA   = TB.CODIGO_TIPO_BAIXA(+)"),
+        QStringLiteral("   ORDER BY FP.CODIGO_FORMA_PAGAMENTO"),
+        QStringLiteral(")"),
+    };
+}
+
 QString FiltroTipoBaixa(const QVariant& tipoPagamento) {
     bool numero = false;
     const double tipo = tipoPagamento.isNull() ? 0 : tipoPagamento.toDouble(&numero);

@@ -4,8 +4,12 @@
 #include <QStringList>
 #include <QVariant>
 
-// The statements behind the payment-method detail screen's lookups and code checks.
+// The statements of the payment-method screens: the list's read statement and those behind the
+// detail screen's lookups and code checks.
 namespace formapagamento {
+
+/// The payment methods with the descriptions of their species and write-off type, by code.
+QStringList SqlLeitura();
 
 /// Which write-off type letters a payment kind allows, as the list inside "TIPO IN (...)":
 /// cheques take 'C', cash, card and other take 'B','N', any other kind (or none) every letter.

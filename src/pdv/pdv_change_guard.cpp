@@ -38,6 +38,20 @@ const QStringList& openCashRegisterSql() {
     return lines;
 }
 
+/// A count over the terminal's rows is above 0.
+bool countAboveZero(const QStringList& sql, double sequencialPdv) {
+    data::Query query;
+    query.setDatabaseName(QStringLiteral("data_base"));
+    query.setSql(sql);
+    query.setParam(QStringLiteral("P_SEQUENCIAL_PDV"), sequencialPdv);
+    query.open();
+    return query.fieldByName(QStringLiteral("QTDE")).asFloat() > 0;
+}
+
+}  // namespace
+
+namespace pdv {
+
 // Each item its own line: the line of the 2021 date ends in a comment.
 const QStringList& pendingCouponsSql() {
     static const QStringList lines = {
@@ -68,20 +82,6 @@ const QStringList& pendingCouponsSql() {
     };
     return lines;
 }
-
-/// A count over the terminal's rows is above 0.
-bool countAboveZero(const QStringList& sql, double sequencialPdv) {
-    data::Query query;
-    query.setDatabaseName(QStringLiteral("data_base"));
-    query.setSql(sql);
-    query.setParam(QStringLiteral("P_SEQUENCIAL_PDV"), sequencialPdv);
-    query.open();
-    return query.fieldByName(QStringLiteral("QTDE")).asFloat() > 0;
-}
-
-}  // namespace
-
-namespace pdv {
 
 std::vector<GuardTerminal> guardTerminals(double codigoEmpresa) {
     data::Query query;
@@ -169,5 +169,5 @@ bool CaixaAbertoOnline(double sequencialPdv) {
 }
 
 bool CuponsOfflinePendentes(double sequencialPdv) {
-    return countAboveZero(pendingCouponsSql(), sequencialPdv);
+    return countAboveZero(pdv::pendingCouponsSql(), sequencialPdv);
 }
