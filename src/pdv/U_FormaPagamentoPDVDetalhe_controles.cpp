@@ -19,10 +19,6 @@ namespace {
 
 namespace msg = texts::forma_pagamento;
 
-QString texto(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // Left edge of the controls; every label stands left of it.
 constexpr int kColuna = 176;
 
@@ -125,7 +121,7 @@ void TF_FormaPagamentoPDVDetalhe::criaTopo() {
     QStringList captions;
     QStringList valores;
     for (const Tipo& tipo : kTipos) {
-        captions << texto(tipo.caption);
+        captions << QString::fromUtf8(tipo.caption);
         valores << QString::fromLatin1(tipo.valor);
     }
     dbrgTipoPgto->setItems(captions, valores);
@@ -173,7 +169,7 @@ void TF_FormaPagamentoPDVDetalhe::criaCliente() {
     lblHistoricoBanc->setObjectName(QStringLiteral("lblHistoricoBanc"));
     lblHistoricoBanc->setTextFormat(Qt::PlainText);
     lblHistoricoBanc->setGeometry(kColuna + 96, 40, 325, 17);
-    lblHistoricoBanc->setText(texto(msg::kSemHistorico));
+    lblHistoricoBanc->setText(QString::fromUtf8(msg::kSemHistorico));
     destaca(lblHistoricoBanc);
 
     lblMeioPagamentoSefaz = rotulo(Pn_Client, 8, 68);
