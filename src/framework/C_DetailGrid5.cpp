@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 #include <stdexcept>
 #include <utility>
 
@@ -12,7 +11,6 @@
 #include "ordenacao.h"
 #include "platform/data/database.h"
 #include "platform/data/query.h"
-#include "platform/ui/bevel.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/editcontrol.h"
@@ -25,7 +23,6 @@
 #include "platform/ui/popupmenu.h"
 #include "platform/ui/speedbutton.h"
 #include "platform/ui/toolbar.h"
-#include "platform/ui/toolbarband.h"
 #include "platform/ui/toolbutton.h"
 
 namespace {
@@ -36,21 +33,11 @@ const QString kDBGrid = QStringLiteral("TDBGrid");
 
 }  // namespace
 
-TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : framework::Form(parent) {
+TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : framework::BandForm(parent) {
     setObjectName(QStringLiteral("TF_DetailGrid5"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    const ui::ToolbarBand band = ui::buildToolbarBand(this);
-    Panel_ToolBar = band.panel;
-    Panel_TopToolBar = band.topStrip;
-    ToolBar1 = band.toolBar;
-    Panel_Separator_1 = band.separator;
-    Bevel_Panel = band.bevel;
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("ClientArea"));
-    formLayout()->addWidget(Panel_ToolBar);
-    formLayout()->addWidget(client_, 1);
     resize(525, 347 + Panel_ToolBar->height());
 
     PopupMenu1 = new ui::PopupMenu(QStringLiteral("PopupMenu1"), this);

@@ -5,21 +5,18 @@
 #include <functional>
 #include <vector>
 
+#include "band_form.h"
 #include "direitos.h"
-#include "form.h"
 
 namespace data {
 class Query;
 }
 
 namespace ui {
-class Bevel;
 class DBGrid;
 class MenuItem;
-class Panel;
 class PopupMenu;
 class SpeedButton;
-class ToolBar;
 class ToolButton;
 }  // namespace ui
 
@@ -29,16 +26,11 @@ class ToolButton;
 ///
 /// A screen puts its data-bound controls, bound to the list's data source, in `clientArea()`,
 /// may set `ControleInicial`, and overrides `formShow`/`formActivate` calling the base first.
-class TF_DetailGrid5 : public framework::Form {
+class TF_DetailGrid5 : public framework::BandForm {
     Q_OBJECT
 public:
     explicit TF_DetailGrid5(QWidget* parent = nullptr);
 
-    ui::Panel* Panel_ToolBar;
-    ui::Panel* Panel_TopToolBar;
-    ui::ToolBar* ToolBar1;
-    ui::Panel* Panel_Separator_1;
-    ui::Bevel* Bevel_Panel;
     ui::ToolButton* Template_Separator1;
     ui::ToolButton* Template_Separator2;
     ui::SpeedButton* B_Novo;
@@ -78,8 +70,6 @@ public:
 
     const framework::Direitos& direitos() const { return direitos_; }
 
-    QWidget* clientArea() const { return client_; }
-
     // Record-edit protocol.
     void NovoRegistro(data::Query& dataSet);
     void AlteraRegistro(data::Query& dataSet);
@@ -113,7 +103,6 @@ private:
     void desfazTravaConsulta();
     data::Query& dataSet() const;
 
-    QWidget* client_;
     framework::Direitos direitos_;
     std::vector<EstadoSalvo> estados_;
     bool showDetached_ = false;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "criterios.h"
 #include "enter_navigation.h"
@@ -18,9 +17,8 @@
 #include "platform/ui/popupmenu.h"
 #include "platform/ui/speedbutton.h"
 #include "platform/ui/toolbar.h"
-#include "platform/ui/toolbarband.h"
 
-TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : framework::Form(parent) {
+TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : framework::BandForm(parent) {
     setObjectName(QStringLiteral("TF_EntryGrid5"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -28,20 +26,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : framework::Form(parent) {
 
     Template_Panel1 = new ui::Panel(QStringLiteral("Template_Panel1"), this);
     Template_Panel1->setFixedHeight(41);
-    auto* bandLayout = new QVBoxLayout(Template_Panel1);
-    bandLayout->setContentsMargins(0, 0, 0, 0);
-    const ui::ToolbarBand band = ui::buildToolbarBand(Template_Panel1);
-    bandLayout->addWidget(band.panel);
-    bandLayout->addStretch(1);
-    Panel_ToolBar = band.panel;
-    Panel_TopToolBar = band.topStrip;
-    ToolBar1 = band.toolBar;
-    Panel_Separator_1 = band.separator;
-    Bevel_Panel = band.bevel;
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("ClientArea"));
-    formLayout()->addWidget(Template_Panel1);
-    formLayout()->addWidget(client_, 1);
+    wrapBand(Template_Panel1);
 
     PopupMenu1 = new ui::PopupMenu(QStringLiteral("PopupMenu1"), this);
     Novo1 = PopupMenu1->addItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"),
@@ -219,5 +204,5 @@ void TF_EntryGrid5::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    framework::Form::keyPressEvent(event);
+    framework::BandForm::keyPressEvent(event);
 }

@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <memory>
 
+#include "band_form.h"
 #include "direitos.h"
 #include "filtro_dialogo.h"
-#include "form.h"
 #include "platform/data/updatesql.h"
 
 class QAbstractItemView;
@@ -17,13 +17,11 @@ class Query;
 }  // namespace data
 
 namespace ui {
-class Bevel;
 class DBGrid;
 class MenuItem;
 class Panel;
 class PopupMenu;
 class SpeedButton;
-class ToolBar;
 class ToolButton;
 }  // namespace ui
 
@@ -36,18 +34,13 @@ class ToolButton;
 /// before delete) directly on `MainTable`, and overrides `B_NovoClick`, `B_AlteraClick`,
 /// `B_ExcluiClick` to hand `*MainTable` to its detail screen. The after-open, after-post and
 /// after-delete handlers belong to the base: override the virtual `MainTableAfter...` instead.
-class TF_EntryGrid5 : public framework::Form {
+class TF_EntryGrid5 : public framework::BandForm {
     Q_OBJECT
 public:
     explicit TF_EntryGrid5(QWidget* parent = nullptr);
     ~TF_EntryGrid5() override;
 
     ui::Panel* Template_Panel1;
-    ui::Panel* Panel_ToolBar;
-    ui::Panel* Panel_TopToolBar;
-    ui::ToolBar* ToolBar1;
-    ui::Panel* Panel_Separator_1;
-    ui::Bevel* Bevel_Panel;
     ui::ToolButton* Template_Separator1;
     ui::ToolButton* Template_Separator2;
     ui::ToolButton* Template_Separator3;
@@ -80,9 +73,6 @@ public:
     QPointer<ui::DBGrid> GridRelatorio;
     QPointer<QTableView> ViewRelatorio;
     QPointer<QTableView> BandedViewRelatorio;
-
-    /// Where the screen puts its grid, below the band.
-    QWidget* clientArea() const { return client_; }
 
     /// The rights read at the last show.
     const framework::Direitos& direitos() const { return direitos_; }
@@ -122,6 +112,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QWidget* client_;
     framework::Direitos direitos_;
 };
