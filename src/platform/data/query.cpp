@@ -1,6 +1,7 @@
 #include "query.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "database.h"
 #include "datetime.h"
@@ -92,9 +93,19 @@ Database& Query::database() const {
 void Query::setSql(const QStringList& lines) {
     close();
     sql_ = lines;
+    // A parameter the new statement still names keeps its value, so a statement rewritten for
+    // an ordering or a search reopens on the same values.
+    std::vector<Param> previous = std::move(params_);
     params_.clear();
     for (const QString& name : parameterNames(sqlText())) {
-        params_.push_back(Param{name, QVariant()});
+        QVariant value;
+        for (const Param& p : previous) {
+            if (p.name.compare(name, Qt::CaseInsensitive) == 0) {
+                value = p.value;
+                break;
+            }
+        }
+        params_.push_back(Param{name, value});
     }
 }
 

@@ -36,7 +36,8 @@ public:
     /// The database the name finds now; throws when there is none.
     Database& database() const;
 
-    // The statement, a list of lines; changing it closes the query and renews the parameters.
+    // The statement, a list of lines; changing it closes the query and renews the parameters,
+    // keeping the values of those the new statement still names.
     const QStringList& sql() const { return sql_; }
     void setSql(const QStringList& lines);
     void addSql(const QString& line);

@@ -124,6 +124,27 @@ TEST_F(QueryTest, AParameterUsedTwiceIsBoundOnce) {
     EXPECT_THROW(query_.setParam(QStringLiteral("outro"), 1), data::DataError);
 }
 
+TEST_F(QueryTest, ARewrittenStatementKeepsTheValuesOfTheParametersItStillNames) {
+    insertMethod(1, 1, QStringLiteral("Dinheiro"), 1);
+    insertMethod(2, 2, QStringLiteral("Cheque"), 2);
+    query_.setSql({QStringLiteral("select DESCRICAO from NORVA_PDV.FORMA_PAGAMENTO"),
+                   QStringLiteral(" where CODIGO_FORMA_PAGAMENTO >= :pCodigo and :pOutro = 1")});
+    query_.setParam(QStringLiteral("pCodigo"), 2.0);
+    query_.setParam(QStringLiteral("pOutro"), 1.0);
+
+    query_.setSql({QStringLiteral("select DESCRICAO from NORVA_PDV.FORMA_PAGAMENTO"),
+                   QStringLiteral(" where CODIGO_FORMA_PAGAMENTO >= :PCODIGO order by 1")});
+    ASSERT_EQ(query_.paramCount(), 1);
+    EXPECT_EQ(query_.param(QStringLiteral("pcodigo")), QVariant(2.0));
+    query_.open();
+    ASSERT_EQ(query_.recordCount(), 1);
+    EXPECT_EQ(query_.field(0).asString(), QStringLiteral("Cheque"));
+
+    // A parameter that left the statement does not come back with its old value.
+    query_.addSql(QStringLiteral(" and :pOutro = 1"));
+    EXPECT_TRUE(query_.param(QStringLiteral("pOutro")).isNull());
+}
+
 TEST_F(QueryTest, ChangingTheStatementClosesTheQuery) {
     query_.setSql({QStringLiteral("select 1 x from dual")});
     query_.open();
