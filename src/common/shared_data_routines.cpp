@@ -18,6 +18,8 @@ struct TemporaryQuery {
     }
 };
 
+}  // namespace
+
 QString upperAtoZ(QString text) {
     for (QChar& c : text) {
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
@@ -27,7 +29,14 @@ QString upperAtoZ(QString text) {
     return text;
 }
 
-}  // namespace
+QString lowerAtoZ(QString text) {
+    for (QChar& c : text) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+            c = QChar(c.unicode() - 'A' + 'a');
+        }
+    }
+    return text;
+}
 
 QString trimmed(const QString& text) {
     qsizetype begin = 0;
@@ -73,8 +82,8 @@ std::optional<QImage> LogotipoEmpresa() {
             return std::nullopt;
         }
         QImage image;
-        if (!image.loadFromData(t.query.fieldByName(QStringLiteral("LOGOTIPO")).value().toByteArray(),
-                                "BMP")) {
+        if (!image.loadFromData(
+                t.query.fieldByName(QStringLiteral("LOGOTIPO")).value().toByteArray(), "BMP")) {
             return std::nullopt;
         }
         return image;
@@ -109,8 +118,8 @@ double ProximoCodigo(const QString& coluna, const QString& tabela) {
 
 QVariant BuscaValor(const QString& tabela, const QString& colunaRetorno, const QString& colunaChave,
                     const QString& condicao, const QVariant& valorChave) {
-    QStringList lines{QStringLiteral("SELECT ") + colunaRetorno + QStringLiteral(" FROM ") + tabela +
-                      QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1")};
+    QStringList lines{QStringLiteral("SELECT ") + colunaRetorno + QStringLiteral(" FROM ") +
+                      tabela + QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1")};
     if (!condicao.isEmpty()) {
         lines << QStringLiteral("AND (") + condicao + QStringLiteral(")");
     }

@@ -36,6 +36,9 @@ bool DataSetAlterado(data::Query* dataSet);
 
 /// Removes spaces and control characters from both ends, as the library trims.
 QString trimmed(const QString& text);
+/// Only the letters a to z change case; accented letters stay as they are.
+QString upperAtoZ(QString text);
+QString lowerAtoZ(QString text);
 
 class QWidget;
 

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/shared_data_routines.h"
+#include "framework/ordenacao.h"
 #include "pesquisa_sql.h"
 #include "platform/data/datasource.h"
 #include "platform/data/error.h"
@@ -202,7 +204,6 @@ void TF_PesquisaGlobal5::Open(const QString& SQL, int CampoRetorno, int ColunaIn
             Query->close();
         }
     });
-    palavra_.clear();
     Query->setSql(dialogs::ModeloPesquisa(SQL, OrdenarPor));
     Query->open();
 
@@ -249,14 +250,15 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
     const dialogs::Caixa caixa = RadioMinuscula->isChecked()  ? dialogs::Caixa::Minusculas
                                  : RadioIdentico->isChecked() ? dialogs::Caixa::Identico
                                                               : dialogs::Caixa::Maiusculas;
-    palavra_ = dialogs::Apara(dialogs::ConverteCaixa(Word_Search->text(), caixa));
     const QString linha = dialogs::LinhaWhere(ComboBox1->currentText(), caixa,
                                               static_cast<dialogs::Operador>(operador));
     Query->setSql(dialogs::AplicaBusca(Query->sql(), linha));
+    Query->setParam(QString::fromLatin1(dialogs::kParametroPalavra),
+                    trimmed(dialogs::ConverteCaixa(Word_Search->text(), caixa)));
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restaura = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        abreQuery();
+        Query->open();
     }
     // Several rows: the first is current and the user chooses; exactly one is the choice.
     if (Query->recordCount() == 1) {
@@ -267,20 +269,8 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
 }
 
 void TF_PesquisaGlobal5::DBGrid1TitleClick(const QString& campo) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restaura = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    Query->setSql(dialogs::OrdenaPor(Query->sql(), campo));
-    abreQuery();
-}
-
-void TF_PesquisaGlobal5::abreQuery() {
-    for (int i = 0; i < Query->paramCount(); ++i) {
-        if (Query->paramName(i).compare(QLatin1String(dialogs::kParametroPalavra),
-                                        Qt::CaseInsensitive) == 0) {
-            Query->setParamValue(i, palavra_);
-        }
-    }
-    Query->open();
+    // The statement always holds the WHERE marker, so none is added.
+    framework::OrdenaGrid(DBGrid1, campo, framework::MarcaWhere::SeAusente);
 }
 
 void TF_PesquisaGlobal5::QueryAfterOpen() {

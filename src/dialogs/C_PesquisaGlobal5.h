@@ -89,11 +89,7 @@ protected:
 
 private:
     void applyTexts();
-    /// Opens `Query` with the searched word bound where the statement asks for it.
-    void abreQuery();
     void QueryAfterOpen();
-
-    QString palavra_;  // the word of the search in force
 };
 
 /// The shared instance, from load to LibExit.

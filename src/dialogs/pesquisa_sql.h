@@ -4,11 +4,9 @@
 #include <QStringList>
 
 // The lookup dialog's statement: the caller's statement wrapped as an inline view, with the
-// marker lines where a search puts its WHERE line and a title click its ORDER BY line.
+// screens' marker lines, where a search puts its WHERE line and a title click its ORDER BY line.
 namespace dialogs {
 
-inline constexpr char kMarcaWhere[] = "/* Clausula WHERE */";
-inline constexpr char kMarcaOrderBy[] = "/* Clausula ORDER BY */";
 /// The parameter that carries the searched word; the word never enters the statement's text.
 inline constexpr char kParametroPalavra[] = "PALAVRA";
 
@@ -27,10 +25,6 @@ enum class Operador {
 /// The letter-case options of the search.
 enum class Caixa { Maiusculas, Minusculas, Identico };
 
-/// Blanks and control characters trimmed from both ends.
-QString Apara(const QString& texto);
-/// A column name as a quoted identifier, its double quotes doubled.
-QString Identificador(const QString& nome);
 /// Only a-z or A-Z change; accented letters stay as typed.
 QString ConverteCaixa(const QString& palavra, Caixa caixa);
 
@@ -47,8 +41,5 @@ QString LinhaWhere(const QString& coluna, Caixa caixa, Operador operador);
 /// The statement with the search section (from the last WHERE marker to the last ORDER BY
 /// marker) replaced by the WHERE marker and `linhaWhere`.
 QStringList AplicaBusca(QStringList sql, const QString& linhaWhere);
-/// The statement with its ORDER BY section (the last marker and every line after it) replaced
-/// by the marker and "ORDER BY" the quoted field.
-QStringList OrdenaPor(QStringList sql, const QString& campo);
 
 }  // namespace dialogs

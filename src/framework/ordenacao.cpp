@@ -8,30 +8,34 @@
 
 namespace framework {
 
-QStringList OrdenaPorCampo(QStringList sql, const QString& campo, MarcaWhere marcaWhere) {
-    const QString where = QString::fromLatin1(kClausulaWhere);
-    const QString orderBy = QString::fromLatin1(kClausulaOrderBy);
-    bool temWhere = false;
-    for (const QString& line : sql) {
-        temWhere = temWhere || line.contains(where);
-    }
-    qsizetype ultimo = -1;
+qsizetype UltimaLinhaCom(const QStringList& sql, const char* marca) {
+    const QString texto = QString::fromLatin1(marca);
     for (qsizetype i = sql.size() - 1; i >= 0; --i) {
-        if (sql[i].contains(orderBy)) {
-            ultimo = i;
-            break;
+        if (sql[i].contains(texto)) {
+            return i;
         }
     }
+    return -1;
+}
+
+QString Identificador(const QString& nome) {
+    QString dobrado = nome;
+    dobrado.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + dobrado + QLatin1Char('"');
+}
+
+QStringList OrdenaPorCampo(QStringList sql, const QString& campo, MarcaWhere marcaWhere) {
+    const bool temWhere = UltimaLinhaCom(sql, kClausulaWhere) >= 0;
+    const qsizetype ultimo = UltimaLinhaCom(sql, kClausulaOrderBy);
     if (ultimo >= 0) {
         sql.erase(sql.begin() + ultimo, sql.end());
     }
     const bool acrescentaWhere = marcaWhere == MarcaWhere::SeAusente ? !temWhere : ultimo < 0;
     if (acrescentaWhere) {
-        sql << where;
+        sql << QString::fromLatin1(kClausulaWhere);
     }
-    QString nome = campo;
-    nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    sql << orderBy << QStringLiteral("ORDER BY \"%1\"").arg(nome);
+    sql << QString::fromLatin1(kClausulaOrderBy)
+        << QStringLiteral("ORDER BY ") + Identificador(campo);
     return sql;
 }
 

@@ -19,6 +19,11 @@ enum class MarcaWhere {
     SemOrderBy,
 };
 
+/// The index of the last line holding `marca`; -1 when none does.
+qsizetype UltimaLinhaCom(const QStringList& sql, const char* marca);
+/// A column name as a quoted identifier, its double quotes doubled.
+QString Identificador(const QString& nome);
+
 /// The statement ordered by one column: the ORDER BY section (the last line holding its marker
 /// and every line after it) is replaced by the marker and "ORDER BY" the quoted field name.
 QStringList OrdenaPorCampo(QStringList sql, const QString& campo, MarcaWhere marcaWhere);

@@ -35,16 +35,6 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// Only the letters a to z change, as the rules compare.
-QString upperAtoZ(QString value) {
-    for (QChar& c : value) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
-            c = QChar(c.unicode() - 'a' + 'A');
-        }
-    }
-    return value;
-}
-
 // The cash-movement columns of the companies' PDV parameters, in the order they are checked.
 struct CashMovement {
     const char* column;
