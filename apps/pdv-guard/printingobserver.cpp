@@ -2,8 +2,6 @@
 
 #include "platform/ui/messages.h"
 
-void PrintingObserver::progress(const QString&, const QString&, int, int) {}
-
 void PrintingObserver::message(const QString& text) {
     std::fprintf(out_, "%s\n", ui::messageText(text).toUtf8().constData());
     std::fflush(out_);

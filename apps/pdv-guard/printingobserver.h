@@ -9,8 +9,6 @@ class PrintingObserver final : public pdv::GuardObserver {
 public:
     explicit PrintingObserver(std::FILE* out) : out_(out) {}
 
-    void progress(const QString& codigoPdv, const QString& codigoEmpresa, int index,
-                  int total) override;
     void message(const QString& text) override;
 
 private:

@@ -30,7 +30,7 @@ bool listTerminals(double company, std::FILE* out) {
     std::fprintf(out, "company\tpdv\tterminal\tmode\tstate\n");
     for (std::size_t i = 0; i < terminals.size(); ++i) {
         const pdv::GuardTerminal& terminal = terminals[i];
-        const pdv::TerminalState state = checker.check(i);
+        const pdv::TerminalState state = checker.checkNext();
         blocked = blocked || state != pdv::TerminalState::Free;
         std::fprintf(out, "%s\t%s\t%s\t%s\t%s\n", terminal.codigoEmpresa.toUtf8().constData(),
                      terminal.codigoPdv.toUtf8().constData(),

@@ -10,9 +10,9 @@ class GuardObserver {
 public:
     virtual ~GuardObserver() = default;
 
-    /// Before a terminal is checked; `index` counts from 1 to `total`.
-    virtual void progress(const QString& codigoPdv, const QString& codigoEmpresa, int index,
-                          int total) = 0;
+    /// Before a terminal is checked; `index` counts from 1 to `total`. Nothing by default.
+    virtual void progress(const QString& /*codigoPdv*/, const QString& /*codigoEmpresa*/,
+                          int /*index*/, int /*total*/) {}
     /// The message that refuses the change; \r breaks its lines.
     virtual void message(const QString& text) = 0;
     /// True once the user gave up waiting: the walk stops and refuses the change without a

@@ -120,6 +120,38 @@ QString refusalMessage(TerminalState state, const GuardTerminal& terminal) {
            QString::fromUtf8(texts::kEmpresa) + terminal.codigoEmpresa;
 }
 
+namespace {
+
+struct Desfecho {
+    bool recusa = false;
+    QString mensagem;  // empty on a cancel
+};
+
+Desfecho percorre(double codigoEmpresa, const GuardOptions& options, GuardObserver& observer) {
+    const std::vector<GuardTerminal> terminais = guardTerminals(codigoEmpresa);
+    const int total = static_cast<int>(terminais.size());
+    // Goes before the message shows, aborting the calls still running.
+    TerminalChecker checker(terminais, options.callsAhead);
+    for (std::size_t i = 0; i < terminais.size(); ++i) {
+        const GuardTerminal& terminal = terminais[i];
+        observer.progress(terminal.codigoPdv, terminal.codigoEmpresa, static_cast<int>(i) + 1,
+                          total);
+        if (observer.cancelled()) {
+            return {true, {}};
+        }
+        const TerminalState state = checker.checkNext();
+        if (observer.cancelled()) {
+            return {true, {}};
+        }
+        if (state != TerminalState::Free) {
+            return {true, refusalMessage(state, terminal)};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 }  // namespace pdv
 
 bool ExisteCaixaAbertoPDV(double codigoEmpresa) {
@@ -129,39 +161,11 @@ bool ExisteCaixaAbertoPDV(double codigoEmpresa) {
 bool ExisteCaixaAbertoPDV(double codigoEmpresa, const pdv::GuardOptions& options) {
     pdv::WarningObserver warning;
     pdv::GuardObserver& observer = options.observer != nullptr ? *options.observer : warning;
-    QString mensagem;
-    bool continua = true;
-    try {
-        const std::vector<pdv::GuardTerminal> terminais = pdv::guardTerminals(codigoEmpresa);
-        const int total = static_cast<int>(terminais.size());
-        // Goes before the message shows, aborting the calls still running.
-        pdv::TerminalChecker checker(terminais, options.callsAhead);
-        for (std::size_t i = 0; i < terminais.size() && continua; ++i) {
-            const pdv::GuardTerminal& terminal = terminais[i];
-            observer.progress(terminal.codigoPdv, terminal.codigoEmpresa, static_cast<int>(i) + 1,
-                              total);
-            if (observer.cancelled()) {
-                return true;
-            }
-            const pdv::TerminalState state = checker.check(i);
-            if (observer.cancelled()) {
-                return true;
-            }
-            if (state != pdv::TerminalState::Free) {
-                continua = false;
-                mensagem = pdv::refusalMessage(state, terminal);
-            }
-        }
-    } catch (...) {
-        if (!mensagem.isEmpty()) {
-            observer.message(mensagem);
-        }
-        throw;
+    const pdv::Desfecho desfecho = pdv::percorre(codigoEmpresa, options, observer);
+    if (!desfecho.mensagem.isEmpty()) {
+        observer.message(desfecho.mensagem);
     }
-    if (!mensagem.isEmpty()) {
-        observer.message(mensagem);
-    }
-    return !continua;
+    return desfecho.recusa;
 }
 
 bool CaixaAbertoOnline(double sequencialPdv) {

@@ -41,9 +41,8 @@ QString refusalMessage(TerminalState state, const GuardTerminal& terminal);
 
 /// Walks the terminals of company `codigoEmpresa` (0: all) until the first one in operation;
 /// when there is one, shows its message in the warning dialog and returns true: the change
-/// must not happen. A database error, or a web-service client that cannot be set up, travels on
-/// (a message already composed is shown first). While it waits for a terminal's web service,
-/// the event loop runs without user input.
+/// must not happen. A database error, or a web-service client that cannot be set up, travels on.
+/// While it waits for a terminal's web service, the event loop runs without user input.
 bool ExisteCaixaAbertoPDV(double codigoEmpresa);
 /// The same, telling `options.observer` (when given) the progress and the message, with the
 /// status calls of offline terminals running `options.callsAhead` ahead of the walk. The

@@ -1,6 +1,5 @@
 #include "statuscallsahead.h"
 
-#include <QEventLoop>
 #include <QPointer>
 #include <algorithm>
 #include <exception>
@@ -40,9 +39,9 @@ bool StatusCallsAhead::takeNext() {
     if (started_.empty()) {
         throw std::logic_error("StatusCallsAhead: the walk has no offline terminal left");
     }
-    while (started_.front()->running()) {
-        waitForAnyAnswer();
-        refill();
+    // Only taking the front frees a slot, so waiting for it alone loses nothing.
+    if (started_.front()->running()) {
+        started_.front()->call->waitForFinished();
     }
     const std::unique_ptr<Call> taken = std::move(started_.front());
     started_.pop_front();
@@ -85,17 +84,6 @@ void StatusCallsAhead::start(double terminal) {
         }
     }
     started_.push_back(std::move(started));
-}
-
-void StatusCallsAhead::waitForAnyAnswer() {
-    QEventLoop loop;
-    for (const std::unique_ptr<Call>& started : started_) {
-        if (started->running()) {
-            QObject::connect(started->call, &soap::SoapCall::finished, &loop, &QEventLoop::quit);
-        }
-    }
-    // The screen that asked must not take the user's clicks and keys meanwhile.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace pdv

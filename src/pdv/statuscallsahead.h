@@ -30,7 +30,6 @@ private:
 
     void refill();
     void start(double terminal);
-    void waitForAnyAnswer();
 
     QNetworkAccessManager network_;
     std::vector<double> terminals_;

@@ -33,12 +33,11 @@ TerminalChecker::TerminalChecker(const std::vector<GuardTerminal>& terminals, in
 
 TerminalChecker::~TerminalChecker() = default;
 
-TerminalState TerminalChecker::check(std::size_t index) {
-    if (index != next_ || index >= terminals_.size()) {
-        throw std::logic_error("TerminalChecker: terminals are checked in the walk's order");
+TerminalState TerminalChecker::checkNext() {
+    if (next_ >= terminals_.size()) {
+        throw std::logic_error("TerminalChecker: the walk has no terminal left");
     }
-    ++next_;
-    const GuardTerminal& terminal = terminals_[index];
+    const GuardTerminal& terminal = terminals_[next_++];
     if (isOnline(terminal)) {
         return CaixaAbertoOnline(terminal.sequencialPdv) ? TerminalState::OpenCashRegister
                                                          : TerminalState::Free;

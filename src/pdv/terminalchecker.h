@@ -22,9 +22,9 @@ public:
     TerminalChecker(const TerminalChecker&) = delete;
     TerminalChecker& operator=(const TerminalChecker&) = delete;
 
-    /// The state of terminals[index]. Every terminal the walk visits is checked, in order, each
-    /// once. Throws the sub-checks' errors (a database error, a client that cannot be set up).
-    TerminalState check(std::size_t index);
+    /// The state of the next terminal of the walk, each once, in order. Throws the sub-checks'
+    /// errors (a database error, a client that cannot be set up).
+    TerminalState checkNext();
 
 private:
     const std::vector<GuardTerminal>& terminals_;

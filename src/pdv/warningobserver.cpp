@@ -4,8 +4,6 @@
 
 namespace pdv {
 
-void WarningObserver::progress(const QString&, const QString&, int, int) {}
-
 void WarningObserver::message(const QString& text) {
     ui::showWarning(nullptr, text);
 }

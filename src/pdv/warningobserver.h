@@ -7,8 +7,6 @@ namespace pdv {
 /// The guard's default: the message in the warning dialog with a single OK; no progress.
 class WarningObserver final : public GuardObserver {
 public:
-    void progress(const QString& codigoPdv, const QString& codigoEmpresa, int index,
-                  int total) override;
     void message(const QString& text) override;
 };
 
