@@ -98,31 +98,27 @@ data::Query& TF_DetailGrid5::dataSet() const {
     return *DataSetRegistro;
 }
 
-void TF_DetailGrid5::leDireitos() {
-    direitos_ = framework::LeDireitos();
-}
-
 void TF_DetailGrid5::NovoRegistro(data::Query& dataSet) {
-    DataSetRegistro = &dataSet;
-    leDireitos();
-    desfazTravaConsulta();
-    ModoConsulta = false;
-    // Save-and-new must not create records the list screen would not let the user create.
-    Novo1->setEnabled(!direitos_.noInsert);
-    Novo();
-    showModal();
-    if (DataSetRegistro && DataSetRegistro->editing()) {
-        DataSetRegistro->cancel();
-    }
+    abreRegistro(dataSet, false);
 }
 
 void TF_DetailGrid5::AlteraRegistro(data::Query& dataSet) {
+    abreRegistro(dataSet, true);
+}
+
+void TF_DetailGrid5::abreRegistro(data::Query& dataSet, bool alteracao) {
     DataSetRegistro = &dataSet;
-    leDireitos();
+    direitos_ = framework::LeDireitos();
     desfazTravaConsulta();
-    ModoConsulta = direitos_.noUpdate;
+    // A change the user may not make opens locked for consultation.
+    ModoConsulta = alteracao && direitos_.noUpdate;
+    // Save-and-new must not create records the list screen would not let the user create.
     Novo1->setEnabled(!direitos_.noInsert);
-    Altera();
+    if (alteracao) {
+        Altera();
+    } else {
+        Novo();
+    }
     showModal();
     if (DataSetRegistro && DataSetRegistro->editing()) {
         DataSetRegistro->cancel();
@@ -137,25 +133,7 @@ void TF_DetailGrid5::ExcluiRegistro(data::Query& dataSet, bool pergunta, int res
         return;
     }
     DataSetRegistro = &dataSet;
-    data::Database& database = dataSet.database();
-    if (!database.inTransaction()) {
-        database.startTransaction();
-    }
-    try {
-        dataSet.deleteRecord();
-        dataSet.applyUpdates();
-        AposGravar(true);
-        if (database.inTransaction()) {
-            database.commit();
-        }
-    } catch (...) {
-        if (database.inTransaction()) {
-            database.rollback();
-        }
-        Cancela();
-        throw;
-    }
-    dataSet.commitUpdates();
+    gravaRegistro(dataSet, true);
 }
 
 void TF_DetailGrid5::ConsultaRegistro(data::Query& dataSet) {
@@ -181,15 +159,22 @@ void TF_DetailGrid5::Altera() {
 }
 
 void TF_DetailGrid5::Grava() {
-    data::Query& ds = dataSet();
+    gravaRegistro(dataSet(), false);
+}
+
+void TF_DetailGrid5::gravaRegistro(data::Query& ds, bool exclusao) {
     data::Database& database = ds.database();
     if (!database.inTransaction()) {
         database.startTransaction();
     }
     try {
-        ds.post();
+        if (exclusao) {
+            ds.deleteRecord();
+        } else {
+            ds.post();
+        }
         ds.applyUpdates();
-        AposGravar(false);
+        AposGravar(exclusao);
         if (database.inTransaction()) {
             database.commit();
         }
@@ -197,8 +182,10 @@ void TF_DetailGrid5::Grava() {
         if (database.inTransaction()) {
             database.rollback();
         }
-        // The user's values stay: a posted record whose write failed is editable again.
-        if (!ds.editing() && !ds.isEmpty()) {
+        if (exclusao) {
+            Cancela();
+        } else if (!ds.editing() && !ds.isEmpty()) {
+            // The user's values stay: a posted record whose write failed is editable again.
             ds.edit();
         }
         throw;
@@ -315,13 +302,7 @@ void TF_DetailGrid5::aplicaTravaConsulta() {
         }
     }
     for (const EstadoSalvo& estado : estados_) {
-        if (estado.classe == kSpeedButton) {
-            static_cast<ui::SpeedButton*>(estado.componente.data())->setEnabled(false);
-        } else if (estado.classe == kMenuItem) {
-            static_cast<ui::MenuItem*>(estado.componente.data())->setEnabled(false);
-        } else {
-            static_cast<ui::DBGrid*>(estado.componente.data())->setReadOnly(true);
-        }
+        poeEstado(estado, true);
     }
     ModoConsulta = false;
 }
@@ -333,19 +314,23 @@ void TF_DetailGrid5::desfazTravaConsulta() {
     showDetached_ = false;
     // In reverse, so a command shared by a button and an item ends with the button's state.
     for (auto it = estados_.rbegin(); it != estados_.rend(); ++it) {
-        QObject* componente = it->componente.data();
-        if (componente == nullptr) {
-            continue;
-        }
-        if (it->classe == kSpeedButton) {
-            static_cast<ui::SpeedButton*>(componente)->setEnabled(it->estado);
-        } else if (it->classe == kMenuItem) {
-            static_cast<ui::MenuItem*>(componente)->setEnabled(it->estado);
-        } else {
-            static_cast<ui::DBGrid*>(componente)->setReadOnly(it->estado);
-        }
+        poeEstado(*it, false);
     }
     estados_.clear();
+}
+
+void TF_DetailGrid5::poeEstado(const EstadoSalvo& estado, bool trava) {
+    QObject* componente = estado.componente.data();
+    if (componente == nullptr) {
+        return;
+    }
+    if (estado.classe == kSpeedButton) {
+        static_cast<ui::SpeedButton*>(componente)->setEnabled(!trava && estado.estado);
+    } else if (estado.classe == kMenuItem) {
+        static_cast<ui::MenuItem*>(componente)->setEnabled(!trava && estado.estado);
+    } else {
+        static_cast<ui::DBGrid*>(componente)->setReadOnly(trava || estado.estado);
+    }
 }
 
 void TF_DetailGrid5::CliqueTitulo(ui::DBGrid* grid, const QString& campo) {

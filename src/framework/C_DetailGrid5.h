@@ -98,9 +98,15 @@ protected:
     void applyTexts() override;
 
 private:
-    void leDireitos();
+    void abreRegistro(data::Query& dataSet, bool alteracao);
+    /// The record's post (or delete) and its cached updates, with `AposGravar`, in one
+    /// transaction; on failure it rolls back and the record is editable again (or, for a delete,
+    /// its cached updates are cancelled).
+    void gravaRegistro(data::Query& ds, bool exclusao);
     void aplicaTravaConsulta();
     void desfazTravaConsulta();
+    /// Locks one component (`trava`) or gives it back the state it had.
+    void poeEstado(const EstadoSalvo& estado, bool trava);
     data::Query& dataSet() const;
 
     framework::Direitos direitos_;
