@@ -1,7 +1,5 @@
 // The payment-method screen as the host opens it: the built plug-in loaded with dlopen, bound to
 // a volume suite, opened modeless until its grid holds the rows.
-#include <dlfcn.h>
-
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QTableView>
@@ -13,9 +11,9 @@
 #include <string>
 
 #include "figures.h"
-#include "formaspdv.h"
 #include "platform/data/database.h"
 #include "platform/data/query.h"
+#include "plugin_library.h"
 #include "statements.h"
 #include "suite/suite.h"
 
@@ -28,47 +26,6 @@ double seconds() {
     using clock = std::chrono::steady_clock;
     return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
 }
-
-/// The plug-in's exports, loaded like a host loads them.
-class Plugin final {
-public:
-    Plugin() {
-        const std::string path =
-            (QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/libformaspdv.so"))
-                .toStdString();
-        library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (library_ == nullptr) {
-            throw std::runtime_error(std::string("cannot load the plug-in: ") + dlerror());
-        }
-        dbSync = reinterpret_cast<decltype(dbSync)>(dlsym(library_, "DBSync"));
-        open = reinterpret_cast<decltype(open)>(dlsym(library_, "ex_F_FormaPagamentoPDV"));
-        exit = reinterpret_cast<decltype(exit)>(dlsym(library_, "LibExit"));
-        lastError = reinterpret_cast<decltype(lastError)>(dlsym(library_, "FormasPdvLastError"));
-        if (!dbSync || !open || !exit || !lastError) {
-            throw std::runtime_error("the plug-in lacks an export");
-        }
-    }
-    ~Plugin() {
-        exit();
-        dlclose(library_);
-    }
-    Plugin(const Plugin&) = delete;
-    Plugin& operator=(const Plugin&) = delete;
-
-    void check(const char* step) const {
-        if (const char* message = lastError()) {
-            throw std::runtime_error(std::string(step) + ": " + message);
-        }
-    }
-
-    decltype(&::DBSync) dbSync = nullptr;
-    decltype(&::ex_F_FormaPagamentoPDV) open = nullptr;
-    decltype(&::LibExit) exit = nullptr;
-    decltype(&::FormasPdvLastError) lastError = nullptr;
-
-private:
-    void* library_ = nullptr;
-};
 
 /// Rows in the grid of the newest list screen that is shown; -1 when there is none.
 int newestGridRows(int screensBefore) {
@@ -122,10 +79,6 @@ void screenBench(const std::filesystem::path& suiteDir, const std::string& passw
         throw std::runtime_error("screen.open_to_rows needs the bench to run a QApplication");
     }
     auto connection = suite::open(suiteDir, suite::kAdministrator, password);
-    const std::string server = "SERVER NAME=" + suiteDir.string();
-    const std::string user = std::string("USER NAME=") + suite::kAdministrator;
-    const std::string secret = "PASSWORD=" + password;
-    const char* params[] = {server.c_str(), user.c_str(), secret.c_str(), "LANGUAGE=1", nullptr};
 
     int expected = 0;
     double readBest = std::numeric_limits<double>::max();
@@ -150,17 +103,17 @@ void screenBench(const std::filesystem::path& suiteDir, const std::string& passw
 
     double screenBest = std::numeric_limits<double>::max();
     {
-        Plugin plugin;
-        plugin.dbSync(0, connection->handle(), params);
-        plugin.check("DBSync");
+        PluginLibrary plugin(PluginLibrary::installedPath());
+        plugin.dbSync(connection->handle(), {QString::fromStdString(suiteDir.string()),
+                                             QString::fromLatin1(suite::kAdministrator),
+                                             QString::fromStdString(password)});
         for (int round = 0; round <= kRounds; ++round) {
             const int before = screenCount();
             const double start = seconds();
-            plugin.open(0, 0);
+            plugin.openScreen(false);
             QCoreApplication::processEvents();
             const int rows = newestGridRows(before);
             const double spent = seconds() - start;
-            plugin.check("ex_F_FormaPagamentoPDV");
             if (rows != expected) {
                 throw std::runtime_error("the screen's grid holds " + std::to_string(rows) +
                                          " rows, the read statement " + std::to_string(expected));

@@ -49,16 +49,8 @@ HostWindow::~HostWindow() {
 }
 
 void HostWindow::synchronize() {
-    std::vector<QByteArray> lines{
-        "SERVER NAME=" + session_.suiteDir.toUtf8(), "USER NAME=" + session_.user.toUtf8(),
-        "PASSWORD=" + session_.password.toUtf8(),
-        "LANGUAGE=" + QByteArray::number(session_.language)};
-    std::vector<const char*> params;
-    for (const QByteArray& line : lines) {
-        params.push_back(line.constData());
-    }
-    params.push_back(nullptr);
-    plugin_->dbSync(session_.passHandle ? connection_->handle() : nullptr, params.data());
+    plugin_->dbSync(session_.passHandle ? connection_->handle() : nullptr,
+                    {session_.suiteDir, session_.user, session_.password, session_.language});
 }
 
 void HostWindow::openScreen(bool modal) {

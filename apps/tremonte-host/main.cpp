@@ -35,16 +35,26 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tremonte-host"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The back office host of the payment-method plug-in."));
+    parser.setApplicationDescription(
+        QStringLiteral("The back office host of the payment-method plug-in."));
     parser.addHelpOption();
-    const QCommandLineOption suiteOption(QStringLiteral("suite"), QStringLiteral("Suite directory."), QStringLiteral("DIR"));
-    const QCommandLineOption userOption(QStringLiteral("user"), QStringLiteral("User name."), QStringLiteral("U"));
-    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Password."), QStringLiteral("P"));
-    const QCommandLineOption modalOption(QStringLiteral("modal"), QStringLiteral("Open the screen modally at start."));
-    const QCommandLineOption modelessOption(QStringLiteral("modeless"), QStringLiteral("Open the screen modelessly at start."));
-    const QCommandLineOption languageOption(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption noHandleOption(QStringLiteral("no-handle"), QStringLiteral("Let the plug-in log in by itself."));
-    parser.addOptions({suiteOption, userOption, passwordOption, modalOption, modelessOption, languageOption, noHandleOption});
+    const QCommandLineOption suiteOption(QStringLiteral("suite"),
+                                         QStringLiteral("Suite directory."), QStringLiteral("DIR"));
+    const QCommandLineOption userOption(QStringLiteral("user"), QStringLiteral("User name."),
+                                        QStringLiteral("U"));
+    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Password."),
+                                            QStringLiteral("P"));
+    const QCommandLineOption modalOption(QStringLiteral("modal"),
+                                         QStringLiteral("Open the screen modally at start."));
+    const QCommandLineOption modelessOption(QStringLiteral("modeless"),
+                                            QStringLiteral("Open the screen modelessly at start."));
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
+                                            QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption noHandleOption(QStringLiteral("no-handle"),
+                                            QStringLiteral("Let the plug-in log in by itself."));
+    parser.addOptions({suiteOption, userOption, passwordOption, modalOption, modelessOption,
+                       languageOption, noHandleOption});
     parser.process(app);
     if (!parser.isSet(suiteOption)) {
         std::fprintf(stderr, "tremonte-host: --suite DIR is required\n");
@@ -58,14 +68,16 @@ int main(int argc, char** argv) {
     }
 
     HostWindow::Session session{parser.value(suiteOption), parser.value(userOption),
-                                parser.value(passwordOption), language, !parser.isSet(noHandleOption)};
+                                parser.value(passwordOption), language,
+                                !parser.isSet(noHandleOption)};
     if (session.user.isEmpty()) {
         session.user = QString::fromLatin1(suite::kAdministrator);
         if (!ask(session.user, QStringLiteral("Usuário:"), false)) {
             return 1;
         }
     }
-    if (!parser.isSet(passwordOption) && !ask(session.password, QStringLiteral("Senha de %1:").arg(session.user), true)) {
+    if (!parser.isSet(passwordOption) &&
+        !ask(session.password, QStringLiteral("Senha de %1:").arg(session.user), true)) {
         return 1;
     }
 

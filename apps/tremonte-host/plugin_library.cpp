@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,8 @@ F symbol(void* handle, const char* name) {
 PluginLibrary::PluginLibrary(const QString& path) {
     handle_ = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
-        throw std::runtime_error("cannot load the plug-in " + path.toStdString() + ": " + dlerror());
+        throw std::runtime_error("cannot load the plug-in " + path.toStdString() + ": " +
+                                 dlerror());
     }
     dbSync_ = symbol<decltype(dbSync_)>(handle_, "DBSync");
     open_ = symbol<decltype(open_)>(handle_, "ex_F_FormaPagamentoPDV");
@@ -28,7 +30,13 @@ PluginLibrary::PluginLibrary(const QString& path) {
     lastError_ = symbol<decltype(lastError_)>(handle_, "FormasPdvLastError");
 }
 
-PluginLibrary::~PluginLibrary() { dlclose(handle_); }
+PluginLibrary::~PluginLibrary() {
+    // Unloading with the plug-in's windows alive would leave Qt calling into unmapped code.
+    if (!exited_) {
+        exit_();
+    }
+    dlclose(handle_);
+}
 
 QString PluginLibrary::installedPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/libformaspdv.so");
@@ -40,7 +48,12 @@ void PluginLibrary::check() const {
     }
 }
 
-void PluginLibrary::dbSync(sqlite3* handle, const char* const* params) const {
+void PluginLibrary::dbSync(sqlite3* handle, const Login& login) const {
+    const QByteArray lines[] = {
+        "SERVER NAME=" + login.suiteDir.toUtf8(), "USER NAME=" + login.user.toUtf8(),
+        "PASSWORD=" + login.password.toUtf8(), "LANGUAGE=" + QByteArray::number(login.language)};
+    const char* params[] = {lines[0].constData(), lines[1].constData(), lines[2].constData(),
+                            lines[3].constData(), nullptr};
     dbSync_(0, handle, params);
     check();
 }
@@ -50,7 +63,8 @@ void PluginLibrary::openScreen(bool modal) const {
     check();
 }
 
-void PluginLibrary::libExit() const {
+void PluginLibrary::libExit() {
+    exited_ = true;
     exit_();
     check();
 }

@@ -1,8 +1,6 @@
 // screenshots --suite DIR --password P --out DIR
 // Opens the payment-method screen of the built plug-in on the suite, alters the method of code
 // 8 and, on its detail screen, opens the write-off type lookup; saves each window as a PNG.
-#include <dlfcn.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -12,9 +10,11 @@
 #include <QTableView>
 #include <QTimer>
 #include <cstdio>
-#include <string>
+#include <exception>
+#include <memory>
 
-#include "formaspdv.h"
+#include "plugin_library.h"
+#include "suite/suite.h"
 
 namespace {
 
@@ -72,29 +72,13 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     const QDir outDir(out);
 
-    const std::string path =
-        (QApplication::applicationDirPath() + QStringLiteral("/../lib/libformaspdv.so"))
-            .toStdString();
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        std::fprintf(stderr, "screenshots: %s\n", dlerror());
-        return 1;
-    }
-    auto dbSync = reinterpret_cast<decltype(&::DBSync)>(dlsym(library, "DBSync"));
-    auto open = reinterpret_cast<decltype(&::ex_F_FormaPagamentoPDV)>(
-        dlsym(library, "ex_F_FormaPagamentoPDV"));
-    auto libExit = reinterpret_cast<decltype(&::LibExit)>(dlsym(library, "LibExit"));
-    auto lastError =
-        reinterpret_cast<decltype(&::FormasPdvLastError)>(dlsym(library, "FormasPdvLastError"));
-
-    const std::string server = "SERVER NAME=" + suite.toStdString();
-    const std::string secret = "PASSWORD=" + password.toStdString();
-    const char* params[] = {server.c_str(), "USER NAME=NORVA$ADMIN", secret.c_str(), "LANGUAGE=1",
-                            nullptr};
-    dbSync(0, nullptr, params);
-    open(0, 0);
-    if (const char* error = lastError()) {
-        std::fprintf(stderr, "screenshots: %s\n", error);
+    std::unique_ptr<PluginLibrary> plugin;
+    try {
+        plugin = std::make_unique<PluginLibrary>(PluginLibrary::installedPath());
+        plugin->dbSync(nullptr, {suite, QString::fromLatin1(suite::kAdministrator), password});
+        plugin->openScreen(false);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "screenshots: %s\n", error.what());
         return 1;
     }
 
@@ -126,9 +110,9 @@ int main(int argc, char** argv) {
                     QApplication::quit();
                 });
             });
-            if (auto* button = detail ? detail->findChild<QAbstractButton*>(
-                                            QStringLiteral("btnTipoBaixa"))
-                                      : nullptr) {
+            if (auto* button =
+                    detail ? detail->findChild<QAbstractButton*>(QStringLiteral("btnTipoBaixa"))
+                           : nullptr) {
                 button->click();
             }
         });
@@ -137,7 +121,6 @@ int main(int argc, char** argv) {
         }
     });
     QApplication::exec();
-    libExit();
-    dlclose(library);
+    plugin.reset();
     return saved == 3 ? 0 : 1;
 }
