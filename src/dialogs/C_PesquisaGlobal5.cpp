@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -42,7 +41,7 @@ bool isEnter(const QKeyEvent& key) {
 
 }  // namespace
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : QDialog(parent) {
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     resize(522, 399);
     move(209, 128);
@@ -135,12 +134,9 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : QDialog(parent) {
     DBGrid1->setDataSource(DataSource1);
     DBGrid1->setReadOnly(true);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar);
-    layout->addWidget(Panel1);
-    layout->addWidget(DBGrid1, 1);
+    formLayout()->addWidget(Panel_ToolBar);
+    formLayout()->addWidget(Panel1);
+    formLayout()->addWidget(DBGrid1, 1);
     setTabOrder(ComboBox1, ComboBox2);
     setTabOrder(ComboBox2, Word_Search);
     setTabOrder(Word_Search, RadioMaiuscula);
@@ -166,7 +162,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : QDialog(parent) {
                        [this](const QString& campo) { DBGrid1TitleClick(campo); });
 
     Word_Search->setFocus();
-    applyTexts();
+    TF_PesquisaGlobal5::applyTexts();
 }
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
@@ -280,25 +276,12 @@ void TF_PesquisaGlobal5::QueryAfterOpen() {
     }
 }
 
-void TF_PesquisaGlobal5::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous()) {
-        return;
-    }
-    ui::guarded(this, [this] {
-        if (Tag == 1) {
-            Word_Search->setFocus();
-            Word_Search->selectAll();
-        } else {
-            DBGrid1->setFocus();
-        }
-    });
-}
-
-void TF_PesquisaGlobal5::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        ui::guarded(this, [this] { applyTexts(); });
+void TF_PesquisaGlobal5::formShow() {
+    if (Tag == 1) {
+        Word_Search->setFocus();
+        Word_Search->selectAll();
+    } else {
+        DBGrid1->setFocus();
     }
 }
 
@@ -314,5 +297,5 @@ bool TF_PesquisaGlobal5::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return framework::Form::eventFilter(watched, event);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <QVariant>
+
+#include "framework/form.h"
 
 class QComboBox;
 class QRadioButton;
@@ -29,7 +30,7 @@ class ToolButton;
 /// The caller's statement runs as an inline view; the user narrows its rows by a word compared
 /// with one column, or orders them by clicking a column title. The word, the case option and
 /// the state of `B_Localiza` stay from one call to the next.
-class TF_PesquisaGlobal5 : public QDialog {
+class TF_PesquisaGlobal5 : public framework::Form {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5(QWidget* parent = nullptr);
@@ -83,12 +84,11 @@ public:
     void DBGrid1TitleClick(const QString& campo);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void formShow() override;
+    void applyTexts() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void applyTexts();
     void QueryAfterOpen();
 };
 
