@@ -5,20 +5,7 @@
 #include "platform/data/query.h"
 #include "texts.h"
 
-namespace {
-
-constexpr char kAlias[] = "Data_Base";
-
-// One statement on a temporary query; the query goes with the scope, also on failure.
-struct TemporaryQuery {
-    data::Query query;
-    explicit TemporaryQuery(const QStringList& lines) {
-        query.setDatabaseName(QString::fromLatin1(kAlias));
-        query.setSql(lines);
-    }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 QString upperAtoZ(QString text) {
     for (QChar& c : text) {
@@ -38,6 +25,11 @@ QString lowerAtoZ(QString text) {
     return text;
 }
 
+TemporaryQuery::TemporaryQuery(const QStringList& lines) {
+    setDatabaseName(QString::fromLatin1(kDataBase));
+    setSql(lines);
+}
+
 QString trimmed(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -51,39 +43,40 @@ QString trimmed(const QString& text) {
 }
 
 QDateTime DataHoraServidor() {
-    TemporaryQuery t({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
-    t.query.open();
-    return t.query.fieldByName(QStringLiteral("Data")).asDateTime();
+    TemporaryQuery query({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    query.open();
+    return query.fieldByName(QStringLiteral("Data")).asDateTime();
 }
 
 int EmpresaAtual() {
-    TemporaryQuery t({QStringLiteral("select NORVA.PKG_NORVA.Get_Empresa EMPRESA from dual")});
-    t.query.open();
-    return static_cast<int>(t.query.fieldByName(QStringLiteral("EMPRESA")).asInteger());
+    TemporaryQuery query({QStringLiteral("select NORVA.PKG_NORVA.Get_Empresa EMPRESA from dual")});
+    query.open();
+    return static_cast<int>(query.fieldByName(QStringLiteral("EMPRESA")).asInteger());
 }
 
 QString NomeEmpresa(double codigo) {
     if (!(codigo > 0)) {
         return QString::fromUtf8(texts::kTodasEmpresas);
     }
-    TemporaryQuery t({QStringLiteral(
+    TemporaryQuery query({QStringLiteral(
         "select RAZAO_SOCIAL NOME from NORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
-    t.query.setParam(QStringLiteral("empresa"), codigo);
-    t.query.open();
-    return upperAtoZ(t.query.fieldByName(QStringLiteral("NOME")).asString());
+    query.setParam(QStringLiteral("empresa"), codigo);
+    query.open();
+    return upperAtoZ(query.fieldByName(QStringLiteral("NOME")).asString());
 }
 
 std::optional<QImage> LogotipoEmpresa() {
     try {
-        TemporaryQuery t({QStringLiteral("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA"),
-                          QStringLiteral(" WHERE CODIGO_EMPRESA = NORVA.PKG_NORVA.GET_EMPRESA")});
-        t.query.open();
-        if (t.query.isEmpty() || t.query.fieldByName(QStringLiteral("LOGOTIPO")).isNull()) {
+        TemporaryQuery query(
+            {QStringLiteral("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA"),
+             QStringLiteral(" WHERE CODIGO_EMPRESA = NORVA.PKG_NORVA.GET_EMPRESA")});
+        query.open();
+        if (query.isEmpty() || query.fieldByName(QStringLiteral("LOGOTIPO")).isNull()) {
             return std::nullopt;
         }
         QImage image;
-        if (!image.loadFromData(
-                t.query.fieldByName(QStringLiteral("LOGOTIPO")).value().toByteArray(), "BMP")) {
+        if (!image.loadFromData(query.fieldByName(QStringLiteral("LOGOTIPO")).value().toByteArray(),
+                                "BMP")) {
             return std::nullopt;
         }
         return image;
@@ -95,10 +88,10 @@ std::optional<QImage> LogotipoEmpresa() {
 double ProximoValorSequencia(const QString& nome) {
     const QString sequence = trimmed(nome);
     try {
-        TemporaryQuery t({QStringLiteral("SELECT ") + sequence +
-                          QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
-        t.query.open();
-        return t.query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+        TemporaryQuery query({QStringLiteral("SELECT ") + sequence +
+                              QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        query.open();
+        return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (...) {
         throw std::runtime_error(texts::kSequenciaPrefixo + sequence.toStdString() +
                                  texts::kSequenciaNaoExiste);
@@ -107,10 +100,10 @@ double ProximoValorSequencia(const QString& nome) {
 
 double ProximoCodigo(const QString& coluna, const QString& tabela) {
     try {
-        TemporaryQuery t({QStringLiteral("SELECT NVL(MAX(") + trimmed(coluna) +
-                          QStringLiteral("),0)+1 SEQUENCIAL FROM ") + trimmed(tabela)});
-        t.query.open();
-        return t.query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+        TemporaryQuery query({QStringLiteral("SELECT NVL(MAX(") + trimmed(coluna) +
+                              QStringLiteral("),0)+1 SEQUENCIAL FROM ") + trimmed(tabela)});
+        query.open();
+        return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (...) {
         return 0;
     }
@@ -123,13 +116,13 @@ QVariant BuscaValor(const QString& tabela, const QString& colunaRetorno, const Q
     if (!condicao.isEmpty()) {
         lines << QStringLiteral("AND (") + condicao + QStringLiteral(")");
     }
-    TemporaryQuery t(lines);
-    t.query.setParam(QStringLiteral("1"), valorChave);
-    t.query.open();
-    if (t.query.isEmpty()) {
+    TemporaryQuery query(lines);
+    query.setParam(QStringLiteral("1"), valorChave);
+    query.open();
+    if (query.isEmpty()) {
         return {};
     }
-    return QVariant(t.query.field(0).asString());
+    return QVariant(query.field(0).asString());
 }
 
 bool DataSetAlterado(data::Query* dataSet) {

@@ -6,12 +6,19 @@
 #include <QVariant>
 #include <optional>
 
-namespace data {
-class Query;
-}
+#include "platform/data/query.h"
 
 // Routines every screen shares. Those that read the database run one statement on a temporary
 // query of the connection "Data_Base", released before they return, also on failure.
+
+/// The alias of the connection every statement of the screens runs on.
+inline constexpr char kDataBase[] = "Data_Base";
+
+/// A query on "Data_Base" holding one statement; it goes with its scope, also on failure.
+class TemporaryQuery final : public data::Query {
+public:
+    explicit TemporaryQuery(const QStringList& lines);
+};
 
 /// The database server's date and time.
 QDateTime DataHoraServidor();

@@ -124,7 +124,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
 
     Query = new data::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(QStringLiteral("Data_Base"));
+    Query->setDatabaseName(QString::fromLatin1(kDataBase));
     Query->afterOpen = [this](data::Query&) { QueryAfterOpen(); };
     DataSource1 = new data::DataSource(this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTableView>
 
+#include "common/shared_data_routines.h"
 #include "criterios.h"
 #include "enter_navigation.h"
 #include "filtro_dialogo.h"
@@ -71,7 +72,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : framework::BandForm(parent) {
 
     MainTable = new data::Query(this);
     MainTable->setObjectName(QStringLiteral("MainTable"));
-    MainTable->setDatabaseName(QStringLiteral("Data_Base"));
+    MainTable->setDatabaseName(QString::fromLatin1(kDataBase));
     MainTable->setCachedUpdates(true);
     MainTable->setUpdateObject(&UPD_MainTable);
     MainTable->afterOpen = [this](data::Query&) { MainTableAfterOpen(); };

@@ -1,13 +1,11 @@
 #include "direitos.h"
 
-#include "platform/data/query.h"
+#include "common/shared_data_routines.h"
 
 namespace framework {
 
 Direitos LeDireitos() {
-    data::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.setSql(
+    TemporaryQuery query(
         {QStringLiteral("SELECT NVL(norva.pkg_norva.get_NO_INSERT,0) NO_INSERT, "
                         "NVL(norva.pkg_norva.get_NO_UPDATE,0) NO_UPDATE, "
                         "NVL(norva.pkg_norva.get_NO_DELETE,0) NO_DELETE from DUAL")});

@@ -29,8 +29,6 @@ namespace {
 
 namespace msg = texts::forma_pagamento;
 
-constexpr char kAlias[] = "Data_Base";
-
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
@@ -45,15 +43,6 @@ constexpr CashMovement kCashMovements[] = {
     {"SEQUENCIAL_HIST_FECHAMENTO", msg::kHistoricoFechamento},
     {"SEQUENCIAL_HIST_SANGRIA", msg::kHistoricoSangria},
     {"SEQUENCIAL_HIST_SUPRIMENTOS", msg::kHistoricoSuprimento},
-};
-
-// One statement on a temporary query; the query goes with the scope, also on failure.
-struct TemporaryQuery {
-    data::Query query;
-    explicit TemporaryQuery(const QStringList& lines) {
-        query.setDatabaseName(QString::fromLatin1(kAlias));
-        query.setSql(lines);
-    }
 };
 
 [[noreturn]] void abortSilently() {
@@ -78,33 +67,33 @@ bool canFocus(const QWidget* widget) {
 // The code, as text, of the first company (lowest code) whose parameters use the history for
 // the movement; nothing when none above 0 does.
 std::optional<QString> empresaComHistorico(const char* column, double historico) {
-    TemporaryQuery t({
+    TemporaryQuery query({
         QStringLiteral("SELECT P.CODIGO_EMPRESA "),
         QStringLiteral("  FROM NORVA_PDV.PARAMETRO_EMPRESA  P "),
         QStringLiteral(" WHERE P.") + QString::fromLatin1(column) +
             QStringLiteral(" = :PCODIGO_HISTORICO "),
         QStringLiteral(" ORDER BY P.CODIGO_EMPRESA "),
     });
-    t.query.setParam(QStringLiteral("PCODIGO_HISTORICO"), historico);
-    t.query.open();
-    const data::Field& empresa = t.query.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
-    if (t.query.isEmpty() || empresa.asFloat() <= 0) {
+    query.setParam(QStringLiteral("PCODIGO_HISTORICO"), historico);
+    query.open();
+    const data::Field& empresa = query.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    if (query.isEmpty() || empresa.asFloat() <= 0) {
         return std::nullopt;
     }
     return empresa.asString();
 }
 
 bool outroRegistroDoTipo(double tipo, double id) {
-    TemporaryQuery t({
+    TemporaryQuery query({
         QStringLiteral("SELECT 1 "),
         QStringLiteral("  FROM NORVA_PDV.FORMA_PAGAMENTO  P "),
         QStringLiteral(" WHERE P.TIPO_PAGAMENTO     = :TIPO_PAGAMENTO "),
         QStringLiteral("   AND P.ID_FORMA_PAGAMENTO <> :ID_FORMA_PAGAMENTO "),
     });
-    t.query.setParam(QStringLiteral("TIPO_PAGAMENTO"), tipo);
-    t.query.setParam(QStringLiteral("ID_FORMA_PAGAMENTO"), id);
-    t.query.open();
-    return !t.query.isEmpty();
+    query.setParam(QStringLiteral("TIPO_PAGAMENTO"), tipo);
+    query.setParam(QStringLiteral("ID_FORMA_PAGAMENTO"), id);
+    query.open();
+    return !query.isEmpty();
 }
 
 }  // namespace

@@ -32,8 +32,6 @@ namespace {
 namespace msg = texts::forma_pagamento;
 using formapagamento::FiltroTipoBaixa;
 
-constexpr char kAlias[] = "Data_Base";
-
 // Dinheiro, Cheque and Duplicata, by their buttons' places in the radio group: the system's own
 // kinds, never chosen for a new method.
 constexpr int kTiposDoSistema[] = {0, 2, 4};
@@ -73,7 +71,7 @@ TF_FormaPagamentoPDVDetalhe::TF_FormaPagamentoPDVDetalhe(QWidget* parent) : TF_D
 
     Q_CodigoSefaz = new data::Query(this);
     Q_CodigoSefaz->setObjectName(QStringLiteral("Q_CodigoSefaz"));
-    Q_CodigoSefaz->setDatabaseName(QString::fromLatin1(kAlias));
+    Q_CodigoSefaz->setDatabaseName(QString::fromLatin1(kDataBase));
     Q_CodigoSefaz->setSql(formapagamento::SqlCodigoSefaz());
     ds_CodigoSefaz = new data::DataSource(this);
     ds_CodigoSefaz->setObjectName(QStringLiteral("ds_CodigoSefaz"));
@@ -370,9 +368,7 @@ void TF_FormaPagamentoPDVDetalhe::dbedtHistoricoBancExit(QObject* /*Sender*/) {
     }
     data::Field& codigo = ds->fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"));
     {
-        data::Query historico;
-        historico.setDatabaseName(QString::fromLatin1(kAlias));
-        historico.setSql(formapagamento::SqlHistoricoBancario());
+        TemporaryQuery historico(formapagamento::SqlHistoricoBancario());
         historico.setParam(QStringLiteral("COD_HISTORICO"), codigo.asFloat());
         historico.open();
         if (!historico.isEmpty()) {

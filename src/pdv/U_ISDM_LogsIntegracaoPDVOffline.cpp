@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/shared_data_routines.h"
 #include "platform/data/query.h"
 #include "platform/soap/error.h"
 #include "platform/soap/httpclient.h"
@@ -100,9 +101,7 @@ void RegistraIsDM() {
 }
 
 TParametroWebService BuscaParametroWebService(double sequencialPdv) {
-    data::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.setSql({QString::fromLatin1(kParametroWebServiceSql)});
+    TemporaryQuery query({QString::fromLatin1(kParametroWebServiceSql)});
     query.setParam(QStringLiteral("pSequencialPDV"), sequencialPdv);
     query.open();
     TParametroWebService parametro;

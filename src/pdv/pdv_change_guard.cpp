@@ -1,5 +1,6 @@
 #include "pdv_change_guard.h"
 
+#include "common/shared_data_routines.h"
 #include "guardobserver.h"
 #include "pdv_texts.h"
 #include "platform/data/query.h"
@@ -84,9 +85,7 @@ const QStringList& pendingCouponsSql() {
 }
 
 std::vector<GuardTerminal> guardTerminals(double codigoEmpresa) {
-    data::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.setSql(terminalsSql());
+    TemporaryQuery query(terminalsSql());
     query.setParam(QStringLiteral("p_codigo_empresa"), codigoEmpresa);
     query.open();
     std::vector<GuardTerminal> terminals;

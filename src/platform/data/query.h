@@ -21,7 +21,7 @@ class Database;
 /// A statement on a named database and the rows it returned, held in memory. With cached
 /// updates on, inserts, edits and deletes change only a local cache until `applyUpdates` writes
 /// them through the update object and `commitUpdates` empties the cache.
-class Query final : public QObject {
+class Query : public QObject {
     Q_OBJECT
 public:
     enum class State { Inactive, Browse, Insert, Edit };
