@@ -1,14 +1,10 @@
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "figures.h"
 #include "pdv/U_ISDM_LogsIntegracaoPDVOffline.h"
@@ -17,6 +13,7 @@
 #include "platform/data/database.h"
 #include "platform/oracle/statement.h"
 #include "suite/suite.h"
+#include "support/simulator_process.h"
 
 namespace bench {
 namespace {
@@ -34,61 +31,10 @@ public:
     QStringList messages;
 };
 
-/// One pdv-ws-sim standing for many terminals, each on a port of its own.
-class Simulator final {
-public:
-    explicit Simulator(const QStringList& terminals) {
-        QString program = qEnvironmentVariable("PDV_WS_SIM");
-        if (program.isEmpty()) {
-            program = QCoreApplication::applicationDirPath() + QStringLiteral("/pdv-ws-sim");
-        }
-        if (!QFileInfo(program).isExecutable()) {
-            throw std::runtime_error("no pdv-ws-sim at " + program.toStdString() +
-                                     "; set PDV_WS_SIM");
-        }
-        QStringList arguments;
-        for (const QString& terminal : terminals) {
-            arguments << QStringLiteral("--terminal") << terminal;
-        }
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(program, arguments);
-        static const QRegularExpression listening(
-            QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)$"));
-        while (ports_.size() < static_cast<std::size_t>(terminals.size())) {
-            if (!process_.canReadLine() && !process_.waitForReadyRead(30000)) {
-                throw std::runtime_error("pdv-ws-sim did not listen on every port");
-            }
-            while (process_.canReadLine()) {
-                const QRegularExpressionMatch match =
-                    listening.match(QString::fromUtf8(process_.readLine()).trimmed());
-                if (!match.hasMatch()) {
-                    throw std::runtime_error("unexpected output of pdv-ws-sim");
-                }
-                ports_.push_back(match.captured(1).toUShort());
-            }
-        }
-    }
-    ~Simulator() {
-        process_.terminate();
-        if (!process_.waitForFinished(10000)) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-    Simulator(const Simulator&) = delete;
-    Simulator& operator=(const Simulator&) = delete;
-
-    const std::vector<quint16>& ports() const { return ports_; }
-
-private:
-    QProcess process_;
-    std::vector<quint16> ports_;
-};
-
 /// A suite of one company whose offline PDVs, one per port, each sold once and closed.
 class Store final {
 public:
-    explicit Store(const std::vector<quint16>& ports) {
+    explicit Store(const testsupport::SimulatorProcess& simulator) {
         if (!dir_.isValid()) {
             throw std::runtime_error("no temporary directory for the bench suite");
         }
@@ -107,12 +53,11 @@ public:
             *connection_,
             "INSERT INTO NORVA_PDV.CUPOM (SEQUENCIAL_PDV, CRIACAO_DATA, ID_CUPOM_OFFLINE,"
             " ID_FECHAMENTO) VALUES (:S, SYSDATE, :S, 1)");
-        for (std::size_t i = 0; i < ports.size(); ++i) {
-            const QString base = QStringLiteral("http://127.0.0.1:%1").arg(ports[i]);
+        for (int i = 0; i < simulator.terminals(); ++i) {
             pdv.reset();
             pdv.bind("S", static_cast<double>(i + 1));
-            pdv.bind("H", base + QStringLiteral("/wsdl/IsDM"));
-            pdv.bind("U", base + QStringLiteral("/soap/IsDM"));
+            pdv.bind("H", simulator.wsdlUrl(i));
+            pdv.bind("U", simulator.soapUrl(i));
             pdv.step();
             coupon.reset();
             coupon.bind("S", static_cast<double>(i + 1));
@@ -146,15 +91,17 @@ private:
     std::unique_ptr<data::Database> database_;
 };
 
-QStringList terminals(int answering, int hanging) {
-    QStringList list;
+/// One pdv-ws-sim standing for many terminals, each on a port of its own.
+testsupport::SimulatorProcess startSimulator(int answering, int hanging) {
+    QStringList arguments;
     for (int i = 0; i < answering; ++i) {
-        list << QStringLiteral("0:true:%1").arg(kAnswerDelayMs);
+        arguments << QStringLiteral("--terminal")
+                  << QStringLiteral("0:true:%1").arg(kAnswerDelayMs);
     }
     for (int i = 0; i < hanging; ++i) {
-        list << QStringLiteral("0:hang");
+        arguments << QStringLiteral("--terminal") << QStringLiteral("0:hang");
     }
-    return list;
+    return testsupport::SimulatorProcess(arguments, answering + hanging);
 }
 
 }  // namespace
@@ -170,16 +117,10 @@ void guardWalkBench() {
     if (!offline && !hanging) {
         return;
     }
-    static int argc = 1;
-    static char name[] = "formaspdv_bench";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        new QCoreApplication(argc, argv);  // lives until the process ends
-    }
     RegistraIsDM();
     if (offline) {
-        const Simulator simulator(terminals(kTerminals, 0));
-        Store store(simulator.ports());
+        const testsupport::SimulatorProcess simulator = startSimulator(kTerminals, 0);
+        Store store(simulator);
         double ahead = store.guardSeconds(pdv::kDefaultCallsAhead, false);  // warms up too
         for (int round = 0; round < 2; ++round) {
             ahead = std::min(ahead, store.guardSeconds(pdv::kDefaultCallsAhead, false));
@@ -190,8 +131,9 @@ void guardWalkBench() {
         report("guard.100_offline.speedup", inTurn / ahead, "x");
     }
     if (hanging) {
-        const Simulator simulator(terminals(kTerminals - kHanging, kHanging));
-        Store store(simulator.ports());
+        const testsupport::SimulatorProcess simulator =
+            startSimulator(kTerminals - kHanging, kHanging);
+        Store store(simulator);
         report("guard.10_hanging.wall_time", store.guardSeconds(pdv::kDefaultCallsAhead, true),
                "s");
     }

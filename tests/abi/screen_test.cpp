@@ -17,9 +17,9 @@
 #include <utility>
 
 #include "formaspdv.h"
-#include "platform/soap/simulator_process.h"
 #include "support/input.h"
 #include "support/modal_answerer.h"
+#include "support/simulator_process.h"
 #include "support/suite_fixture.h"
 
 namespace {
@@ -105,7 +105,7 @@ protected:
 
     /// Nothing operates: the demo's open cash register closed, its offline PDVs answering.
     void freeThePdvs() {
-        simulator_ = std::make_unique<soaptest::SimulatorProcess>(
+        simulator_ = std::make_unique<testsupport::SimulatorProcess>(
             QStringList{QStringLiteral("--terminal"), QStringLiteral("0:true")});
         exec("UPDATE NORVA_PDV.ABERTURA SET SITUACAO = 'F' WHERE SITUACAO = 'A'");
         exec(
@@ -184,7 +184,7 @@ protected:
 
     testsupport::TempSuite suite_{testsupport::TempSuite::Content::Demo};
     std::unique_ptr<oracle::Connection> host_ = suite_.connect();
-    std::unique_ptr<soaptest::SimulatorProcess> simulator_;
+    std::unique_ptr<testsupport::SimulatorProcess> simulator_;
     void* library_ = nullptr;
     decltype(&::DBSync) dbSync_ = nullptr;
     decltype(&::ex_F_FormaPagamentoPDV) open_ = nullptr;

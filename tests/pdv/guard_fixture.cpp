@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/soap/simulator_process.h"
 #include "suite/suite.h"
+#include "support/simulator_process.h"
 
 namespace pdvtest {
 
@@ -13,7 +13,7 @@ Endpoint endpointAt(quint16 port) {
             QStringLiteral("IsDMservice"), QStringLiteral("IsDMPort")};
 }
 
-Endpoint endpointOf(const soaptest::SimulatorProcess& simulator, int terminal) {
+Endpoint endpointOf(const testsupport::SimulatorProcess& simulator, int terminal) {
     return endpointAt(simulator.port(terminal));
 }
 

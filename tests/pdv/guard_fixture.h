@@ -19,7 +19,7 @@
 #include "support/qt_printers.h"
 #include "support/suite_fixture.h"
 
-namespace soaptest {
+namespace testsupport {
 class SimulatorProcess;
 }
 
@@ -36,7 +36,7 @@ struct Endpoint {
 /// The settings of a terminal's service on 127.0.0.1:`port`, as an installation holds them.
 Endpoint endpointAt(quint16 port);
 /// The settings of terminal `terminal` of a running simulator.
-Endpoint endpointOf(const soaptest::SimulatorProcess& simulator, int terminal = 0);
+Endpoint endpointOf(const testsupport::SimulatorProcess& simulator, int terminal = 0);
 
 // The guard's three messages, written out here as users read them.
 QString onlineMessage(const QString& pdv, const QString& company);

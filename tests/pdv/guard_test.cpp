@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "guard_fixture.h"
-#include "platform/soap/simulator_process.h"
 #include "support/modal_answerer.h"
+#include "support/simulator_process.h"
 
 namespace pdvtest {
 namespace {
 
-using soaptest::SimulatorProcess;
+using testsupport::SimulatorProcess;
 
 // Bounds waiting for something that should happen at once; not a timing assertion.
 constexpr int kPatienceMs = 10000;

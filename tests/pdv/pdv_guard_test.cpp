@@ -9,7 +9,7 @@
 #include <string>
 
 #include "guard_fixture.h"
-#include "platform/soap/simulator_process.h"
+#include "support/simulator_process.h"
 #include "support/suite_fixture.h"
 
 namespace pdvtest {
@@ -43,7 +43,7 @@ protected:
 
     /// Points the demo's offline PDVs at a simulator answering `status`.
     void startService(const char* status) {
-        simulator_ = std::make_unique<soaptest::SimulatorProcess>(
+        simulator_ = std::make_unique<testsupport::SimulatorProcess>(
             QStringList{"--port", "0", "--status", status});
         const Endpoint endpoint = endpointOf(*simulator_);
         auto db = suite_.connect();
@@ -86,7 +86,7 @@ protected:
 
     testsupport::TempSuite suite_{testsupport::TempSuite::Content::Demo};
     QTemporaryDir settings_;
-    std::unique_ptr<soaptest::SimulatorProcess> simulator_;
+    std::unique_ptr<testsupport::SimulatorProcess> simulator_;
 };
 
 TEST_F(PdvGuardTool, PrintsTheMessageAndExits1WhenAChangeWouldBeRefused) {
@@ -132,8 +132,8 @@ TEST_F(PdvGuardTool, AllListsEveryPdvTheGuardWalksWithItsState) {
                   "INSERT INTO NORVA_PDV.CUPOM (SEQUENCIAL_PDV, CRIACAO_DATA, ID_CUPOM_OFFLINE)"
                   " VALUES (5, TO_DATE('2024-03-16 10:00:00', 'YYYY-MM-DD HH24:MI:SS'), 50003)"),
               "");
-    soaptest::SimulatorProcess falseFor4({"--port", "0", "--status", "false"});
-    soaptest::SimulatorProcess trueFor5({"--port", "0", "--status", "true"});
+    testsupport::SimulatorProcess falseFor4({"--port", "0", "--status", "false"});
+    testsupport::SimulatorProcess trueFor5({"--port", "0", "--status", "true"});
     const Endpoint e4 = endpointOf(falseFor4);
     const Endpoint e5 = endpointOf(trueFor5);
     ASSERT_EQ(testsupport::executeError(

@@ -11,7 +11,7 @@
 #include "platform/soap/httpclient.h"
 #include "platform/soap/interfacedescription.h"
 #include "platform/soap/invokableregistry.h"
-#include "platform/soap/simulator_process.h"
+#include "support/simulator_process.h"
 
 // Readable settings in failure messages (found by argument-dependent lookup).
 void PrintTo(const TParametroWebService& p, std::ostream* out) {
@@ -22,7 +22,7 @@ void PrintTo(const TParametroWebService& p, std::ostream* out) {
 namespace pdvtest {
 namespace {
 
-using soaptest::SimulatorProcess;
+using testsupport::SimulatorProcess;
 
 bool sameSettings(const TParametroWebService& p, const Endpoint& e) {
     return p.Host == e.host && p.URL == e.url && p.Servico == e.service && p.Porta == e.port;

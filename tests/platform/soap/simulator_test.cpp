@@ -4,13 +4,14 @@
 #include <random>
 
 #include "platform/soap/soapcall.h"
-#include "simulator_process.h"
 #include "soap_fixture.h"
+#include "support/simulator_process.h"
 
 namespace soaptest {
 namespace {
 
 using soap::ErrorKind;
+using testsupport::SimulatorProcess;
 
 class Simulator : public SoapTest {};
 

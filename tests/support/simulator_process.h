@@ -5,9 +5,10 @@
 #include <QStringList>
 #include <vector>
 
-namespace soaptest {
+namespace testsupport {
 
-/// A running pdv-ws-sim (the program named by PDV_WS_SIM), stopped with SIGTERM at the end.
+/// A running pdv-ws-sim (the program named by PDV_WS_SIM, else the build's own), stopped with
+/// SIGTERM at the end. Needs Qt Core only, so the benchmarks use it too.
 class SimulatorProcess final {
 public:
     /// Starts it and reads its `terminals` "listening on 127.0.0.1:PORT" lines. Throws
@@ -17,6 +18,7 @@ public:
     SimulatorProcess(const SimulatorProcess&) = delete;
     SimulatorProcess& operator=(const SimulatorProcess&) = delete;
 
+    int terminals() const { return static_cast<int>(ports_.size()); }
     quint16 port(int terminal = 0) const { return ports_.at(terminal); }
     QString wsdlUrl(int terminal = 0) const;
     QString soapUrl(int terminal = 0) const;
@@ -31,4 +33,4 @@ private:
     std::vector<quint16> ports_;
 };
 
-}  // namespace soaptest
+}  // namespace testsupport

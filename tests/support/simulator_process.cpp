@@ -1,11 +1,11 @@
-#include "simulator_process.h"
+#include "support/simulator_process.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <stdexcept>
 
-namespace soaptest {
+namespace testsupport {
 
 namespace {
 
@@ -72,4 +72,4 @@ QString SimulatorProcess::soapUrl(int terminal) const {
     return QStringLiteral("http://127.0.0.1:%1/soap/IsDM").arg(port(terminal));
 }
 
-}  // namespace soaptest
+}  // namespace testsupport
