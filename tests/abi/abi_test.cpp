@@ -10,12 +10,9 @@
 
 #include "formaspdv.h"
 #include "support/modal_answerer.h"
-#include "support/qt_application.h"
 #include "support/suite_fixture.h"
 
 namespace {
-
-[[maybe_unused]] const bool kQt = testsupport::registerQtApplication();
 
 struct Exports {
     void* library = nullptr;

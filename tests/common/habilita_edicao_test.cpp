@@ -9,11 +9,8 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/memo.h"
-#include "support/qt_application.h"
 
 namespace {
-
-[[maybe_unused]] const bool kQt = testsupport::registerQtApplication();
 
 // A control of a class derived from one of the eleven: HabilitaEdicao leaves it alone.
 class DerivedEdit : public ui::DBEdit {

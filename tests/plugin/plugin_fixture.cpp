@@ -1,14 +1,10 @@
 #include "plugin_fixture.h"
 
+#include "platform/data/database.h"
 #include "plugin/U_Datamodule_Library.h"
 #include "plugin/library.h"
-#include "platform/data/database.h"
-#include "support/qt_application.h"
 
 namespace plugintest {
-namespace {
-[[maybe_unused]] const bool kQt = testsupport::registerQtApplication();
-}
 
 void PluginFixture::SetUp() {
     host_ = suite_.connect();
@@ -21,9 +17,10 @@ void PluginFixture::TearDown() {
 }
 
 QStringList PluginFixture::hostLines(const QStringList& extra) const {
-    QStringList lines{QStringLiteral("SERVER NAME=") + QString::fromStdString(suite_.dir().string()),
-                      QStringLiteral("USER NAME=NORVA$ADMIN"),
-                      QStringLiteral("PASSWORD=") + QString::fromLatin1(testsupport::kAdminPassword)};
+    QStringList lines{
+        QStringLiteral("SERVER NAME=") + QString::fromStdString(suite_.dir().string()),
+        QStringLiteral("USER NAME=NORVA$ADMIN"),
+        QStringLiteral("PASSWORD=") + QString::fromLatin1(testsupport::kAdminPassword)};
     return lines + extra;
 }
 

@@ -1,11 +1,11 @@
-#include "qt_application.h"
-
+// One QApplication for every test of a program that needs Qt widgets, made before its first test
+// and removed after its last. Built into those programs (formaspdv_test(... QT_APPLICATION)), not
+// into the support library, so its static registration is always linked.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <memory>
 
-namespace testsupport {
 namespace {
 
 class QtEnvironment final : public ::testing::Environment {
@@ -22,11 +22,9 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 
-}  // namespace
-
-bool registerQtApplication() {
+[[maybe_unused]] const bool kQt = [] {
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
     return true;
-}
+}();
 
-}  // namespace testsupport
+}  // namespace
