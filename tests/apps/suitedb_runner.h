@@ -1,28 +1,23 @@
 #pragma once
 
 #include <QStringList>
-#include <QTemporaryDir>
-#include <string>
+
+#include "support/program_runner.h"
 
 namespace suitedbtest {
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Result = testsupport::ProgramResult;
 
-/// Runs the suitedb binary named by $SUITEDB with its settings file in a temporary directory,
-/// holding the tests' administrator password.
+/// Runs the suitedb binary named by $SUITEDB (else the build's) with its settings file in a
+/// temporary directory, holding the tests' administrator password.
 class Runner final {
 public:
-    Runner();
     Result run(const QStringList& arguments) const;
     /// The settings file the runs use.
-    QString settingsFile() const;
+    QString settingsFile() const { return settings_.path(); }
 
 private:
-    QTemporaryDir settings_;
+    testsupport::SettingsFile settings_;
 };
 
 }  // namespace suitedbtest

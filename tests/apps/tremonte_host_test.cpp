@@ -1,29 +1,17 @@
 // The host stand-in's command line: what it refuses before any window comes up.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <string>
 
+#include "support/program_runner.h"
 #include "support/suite_fixture.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString errors;
-};
-
-Outcome runHost(const QStringList& arguments) {
-    QProcess host;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    host.setProcessEnvironment(environment);
-    host.start(QStringLiteral(TREMONTE_HOST_PATH), arguments);
-    if (!host.waitForFinished(60000)) {
-        host.kill();
-        ADD_FAILURE() << "tremonte-host did not finish";
-    }
-    return {host.exitCode(), QString::fromLocal8Bit(host.readAllStandardError())};
+testsupport::ProgramResult runHost(const QStringList& arguments) {
+    return testsupport::runProgram(
+        testsupport::programPath("TREMONTE_HOST", TREMONTE_HOST_PATH), arguments,
+        {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
 }
 
 TEST(TremonteHost, RefusesAWrongCommandLine) {
@@ -37,12 +25,13 @@ TEST(TremonteHost, RefusesAWrongCommandLine) {
 
 TEST(TremonteHost, AWrongPasswordEndsWithTheServersMessageOnly) {
     testsupport::TempSuite suite(testsupport::TempSuite::Content::Empty);
-    const Outcome outcome = runHost({QStringLiteral("--suite"), QString::fromStdString(suite.dir().string()),
-                                     QStringLiteral("--user"), QStringLiteral("NORVA$ADMIN"),
-                                     QStringLiteral("--password"), QStringLiteral("senha-errada")});
+    const testsupport::ProgramResult outcome =
+        runHost({QStringLiteral("--suite"), QString::fromStdString(suite.dir().string()),
+                 QStringLiteral("--user"), QStringLiteral("NORVA$ADMIN"),
+                 QStringLiteral("--password"), QStringLiteral("senha-errada")});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("ORA-01017"))) << outcome.errors.toStdString();
-    EXPECT_FALSE(outcome.errors.contains(QStringLiteral("senha-errada")));
+    EXPECT_NE(outcome.err.find("ORA-01017"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("senha-errada"), std::string::npos) << outcome.err;
 }
 
 }  // namespace

@@ -2,24 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 
 #include "guard_fixture.h"
+#include "support/program_runner.h"
 #include "support/simulator_process.h"
 #include "support/suite_fixture.h"
 
 namespace pdvtest {
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Result = testsupport::ProgramResult;
 
 constexpr char kOnlinePdv1[] =
     "Operação não permitida! Já existe Caixa Aberto no PDV Online! Para alterar os dados é "
@@ -32,13 +26,6 @@ constexpr char kServiceDownCompany2[] =
 /// settings file holding the suite's administrator password.
 class PdvGuardTool : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QFile file(settingsFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("administrator_password = ") + testsupport::kAdminPassword + "\n");
-    }
-
-    QString settingsFile() const { return settings_.filePath(QStringLiteral("suite.conf")); }
     QString suiteDir() const { return QString::fromStdString(suite_.dir().string()); }
 
     /// Points the demo's offline PDVs at a simulator answering `status`.
@@ -62,30 +49,13 @@ protected:
     }
 
     Result run(const QStringList& arguments) const {
-        QString program = qEnvironmentVariable("PDV_GUARD");
-#ifdef PDV_GUARD_PATH
-        if (program.isEmpty()) {
-            program = QStringLiteral(PDV_GUARD_PATH);
-        }
-#endif
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("SUITEDB_CONFIG"), settingsFile());
-        process.setProcessEnvironment(environment);
-        process.start(program, arguments);
-        Result result;
-        if (!process.waitForFinished(120000)) {
-            ADD_FAILURE() << "pdv-guard did not finish: " << arguments.join(' ').toStdString();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = process.readAllStandardOutput().toStdString();
-        result.err = process.readAllStandardError().toStdString();
-        return result;
+        return testsupport::runProgram(testsupport::programPath("PDV_GUARD", PDV_GUARD_PATH),
+                                       arguments,
+                                       {{QStringLiteral("SUITEDB_CONFIG"), settings_.path()}});
     }
 
     testsupport::TempSuite suite_{testsupport::TempSuite::Content::Demo};
-    QTemporaryDir settings_;
+    testsupport::SettingsFile settings_;
     std::unique_ptr<testsupport::SimulatorProcess> simulator_;
 };
 
@@ -175,7 +145,7 @@ TEST_F(PdvGuardTool, WrongCommandLinesExit2AndFailuresExit3) {
         EXPECT_EQ(result.out, "");
     }
 
-    QFile file(settingsFile());
+    QFile file(settings_.path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("administrator_password = outra-senha\n");
     file.close();
