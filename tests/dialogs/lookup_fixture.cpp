@@ -7,7 +7,6 @@
 
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/guard.h"
 #include "suite/suite.h"
 #include "support/input.h"
 
@@ -16,13 +15,6 @@ namespace lookuptest {
 void LookupTest::SetUp() {
     database_.setPackages(suite::packageNames());
     database_.setHandle(session_->handle());
-    ui::setExceptionHook([this](QObject*, const std::exception& error) {
-        errors_ << QString::fromUtf8(error.what());
-    });
-}
-
-void LookupTest::TearDown() {
-    ui::setExceptionHook({});
 }
 
 QVariant LookupTest::abre(const Chamada& chamada, const std::function<void()>& enquantoAberta) {

@@ -13,6 +13,7 @@
 #include "dialogs/C_PesquisaGlobal5.h"
 #include "platform/data/database.h"
 #include "platform/oracle/connection.h"
+#include "support/hook_recorder.h"
 #include "support/suite_fixture.h"
 
 namespace lookuptest {
@@ -37,7 +38,6 @@ struct Chamada {
 class LookupTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// Calls Open; `enquantoAberta` runs once the dialog is up and must leave it closed (a
     /// dialog left up fails the test and is cancelled).
@@ -59,8 +59,8 @@ protected:
     std::unique_ptr<oracle::Connection> session_ = suite_.connect();
     data::Database database_{QStringLiteral("data_base")};
     TF_PesquisaGlobal5 dialog_;
-    QStringList errors_;
-    bool mostrou_ = false;  // the last call showed the dialog
+    uitest::HookRecorder hooks_;  // what reached the application's exception handler
+    bool mostrou_ = false;        // the last call showed the dialog
 };
 
 }  // namespace lookuptest

@@ -98,7 +98,7 @@ TEST_F(LookupSearch, WordNarrowsTheRowsByColumnOperatorAndCase) {
             EXPECT_EQ(linhas, caso.linhas);
         }
         EXPECT_EQ(retorno, caso.retorno);
-        EXPECT_EQ(errors_, QStringList());
+        EXPECT_EQ(hooks_.messages, QStringList());
         // The word reaches the database as a value, never as statement text.
         const QString palavra = QString::fromUtf8(caso.palavra).trimmed();
         if (!palavra.isEmpty()) {

@@ -131,7 +131,7 @@ TEST_F(LookupTest, AcceptsTheCurrentRowOrCancels) {
         });
         EXPECT_EQ(retorno, caso.retorno);
     }
-    EXPECT_EQ(errors_, QStringList());
+    EXPECT_EQ(hooks_.messages, QStringList());
 }
 
 TEST_F(LookupTest, F3SearchesEvenAnEmptyWordWhileTheButtonWaitsForOne) {
@@ -152,7 +152,7 @@ TEST_F(LookupTest, F3SearchesEvenAnEmptyWordWhileTheButtonWaitsForOne) {
         uitest::processUntil([&] { return !dialog_.isVisible(); });
     });
     EXPECT_EQ(retorno, QVariant(3.0));
-    EXPECT_EQ(errors_, QStringList());
+    EXPECT_EQ(hooks_.messages, QStringList());
 }
 
 TEST_F(LookupTest, WithoutSearchBarTheGridHasTheFocusAndF3DoesNothing) {
@@ -238,7 +238,7 @@ TEST_F(LookupTest, QuotesInAColumnNameStayInsideTheIdentifier) {
         buscaComEnter();
     });
     EXPECT_EQ(retorno, QVariant(8.0));
-    EXPECT_EQ(errors_, QStringList());
+    EXPECT_EQ(hooks_.messages, QStringList());
 }
 
 TEST_F(LookupTest, RefusedStatementThrowsBeforeShowing) {
@@ -260,7 +260,7 @@ TEST_F(LookupTest, FailedSearchLeavesTheDialogOpen) {
         renomeia("ESPECIE_COBRANCA", "ESPECIE_GUARDADA");
         dialog_.Word_Search->setText(QStringLiteral("cart"));
         buscaComEnter();
-        EXPECT_EQ(errors_.size(), 1);
+        EXPECT_EQ(hooks_.messages.size(), 1);
         EXPECT_TRUE(dialog_.isVisible());
         EXPECT_EQ(dialog_.DBGrid1->model()->rowCount(), 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -127,7 +127,7 @@ TEST_F(DetailScreenTest, AFailingSaveKeepsTheWindowAndTheUsersValues) {
         save();
     });
     driver.step([&] {
-        EXPECT_EQ(errors_.size(), 1);
+        EXPECT_EQ(hooks_.messages.size(), 1);
         EXPECT_TRUE(detail().isVisible());
         EXPECT_FALSE(database_->inTransaction());
         EXPECT_TRUE(list.MainTable->editing());

@@ -1,7 +1,6 @@
 #include "framework_fixture.h"
 
 #include "platform/oracle/statement.h"
-#include "platform/ui/guard.h"
 #include "suite/suite.h"
 #include "support/input.h"
 
@@ -23,14 +22,10 @@ void FrameworkTest::SetUp() {
         "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (2, "
         "'Banco')");
     login(QString::fromLatin1(suite::kAdministrator), QString::fromLatin1(kPassword));
-    ui::setExceptionHook([this](QObject*, const std::exception& error) {
-        errors_ << QString::fromUtf8(error.what());
-    });
 }
 
 void FrameworkTest::TearDown() {
     list_.reset();
-    ui::setExceptionHook({});
 }
 
 void FrameworkTest::login(const QString& user, const QString& password) {

@@ -11,6 +11,7 @@
 
 #include "platform/data/database.h"
 #include "platform/oracle/connection.h"
+#include "support/hook_recorder.h"
 #include "test_screens.h"
 
 namespace fwtest {
@@ -36,7 +37,7 @@ protected:
     std::unique_ptr<data::Database> database_;
     std::unique_ptr<oracle::Connection> observer_;
     std::unique_ptr<TF_EspecieLista> list_;
-    QStringList errors_;  // what reached the application's exception handler
+    uitest::HookRecorder hooks_;  // what reached the application's exception handler
 
 private:
     void login(const QString& user, const QString& password);

@@ -95,7 +95,7 @@ TEST_F(ListScreenTest, TitleClickOrdersAndKeepsOneWhereMarker) {
 TEST_F(ListScreenTest, TitleClickOnABadColumnReportsAndRestoresTheCursor) {
     TF_EspecieLista& list = showList();
     emit list.cxGrdEspecie->titleClick(QStringLiteral("NAO_EXISTE"));
-    EXPECT_EQ(errors_.size(), 1);
+    EXPECT_EQ(hooks_.messages.size(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

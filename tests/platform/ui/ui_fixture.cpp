@@ -1,23 +1,11 @@
 #include "ui_fixture.h"
 
 #include "platform/oracle/statement.h"
-#include "platform/ui/guard.h"
 #include "suite/suite.h"
 
 namespace uitest {
 namespace {
 constexpr char kPassword[] = "segredo-de-teste";
-}
-
-HookRecorder::HookRecorder() {
-    ui::setExceptionHook([this](QObject* sender, const std::exception& error) {
-        messages << QString::fromUtf8(error.what());
-        senders << sender;
-    });
-}
-
-HookRecorder::~HookRecorder() {
-    ui::setExceptionHook({});
 }
 
 BoundQuery::BoundQuery(const QStringList& sql) {

@@ -14,18 +14,9 @@
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
 #include "platform/oracle/connection.h"
+#include "support/hook_recorder.h"
 
 namespace uitest {
-
-/// Takes every exception the guard reports, for as long as it lives.
-class HookRecorder final {
-public:
-    HookRecorder();
-    ~HookRecorder();
-
-    QStringList messages;
-    QList<QObject*> senders;
-};
 
 /// A query over a table with cached updates, and its data source. Nothing is ever applied, so
 /// the update statements are comments.
