@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
 #include <memory>
@@ -329,14 +328,7 @@ TEST_F(Screens, AnOpenCashRegisterRefusesEveryCommand) {
         {"New", [&] { command(list, "Novo1"); }},
         {"Alter", [&] { command(list, "Altera1"); }},
         {"Delete", [&] { command(list, "Exclui1"); }},
-        {"double-click",
-         [&] {
-             QWidget* viewport = grid(list)->viewport();
-             const QPointF at(10, 10);
-             QMouseEvent event(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at),
-                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(viewport, &event);
-         }},
+        {"double-click", [&] { uitest::mouseDoubleClick(grid(list)->viewport(), QPoint(10, 10)); }},
     };
     for (const auto& [name, run] : commands) {
         SCOPED_TRACE(name);

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTranslator>
 #include <QVector>
@@ -30,19 +29,6 @@ QStringList linhasWhere(const QStringList& sql) {
 
 bool temLinhaWhere(const QStringList& sql) {
     return !linhasWhere(sql).isEmpty();
-}
-
-void duploClique(QWidget* widget, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-    QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &twice);
-    QApplication::sendEvent(widget, &release);
 }
 
 TEST_F(LookupTest, ShowsItsSearchBarAndKeepsWordAndCaseBetweenCalls) {
@@ -99,7 +85,7 @@ TEST_F(LookupTest, AcceptsTheCurrentRowOrCancels) {
         {"double-click in the grid",
          [&](auto& d) {
              const QRect cell = d.DBGrid1->visualRect(d.DBGrid1->model()->index(2, 1));
-             duploClique(d.DBGrid1->viewport(), cell.center());
+             uitest::mouseDoubleClick(d.DBGrid1->viewport(), cell.center());
          },
          3.0},
         {"Alt+O",

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -62,13 +61,7 @@ TEST_F(ListScreen, AnOpenCashRegisterRefusesEveryRecordCommand) {
         {"Alter", [&] { command("Altera1")->trigger(); }},
         {"Delete", [&] { command("Exclui1")->trigger(); }},
         {"double-click",
-         [&] {
-             QWidget* viewport = screen_->cxGrdFormaPgto->viewport();
-             const QPointF at(5, 5);
-             QMouseEvent click(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at),
-                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(viewport, &click);
-         }},
+         [&] { uitest::mouseDoubleClick(screen_->cxGrdFormaPgto->viewport(), QPoint(5, 5)); }},
     };
     for (const auto& [name, run] : commands) {
         SCOPED_TRACE(name);

@@ -1,5 +1,6 @@
 #include "guard_fixture.h"
 
+#include <QTcpServer>
 #include <exception>
 
 #include "suite/suite.h"
@@ -11,6 +12,12 @@ Endpoint endpointAt(quint16 port) {
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
     return {base + QStringLiteral("/wsdl/IsDM"), base + QStringLiteral("/soap/IsDM"),
             QStringLiteral("IsDMservice"), QStringLiteral("IsDMPort")};
+}
+
+quint16 closedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
 }
 
 Endpoint endpointOf(const testsupport::SimulatorProcess& simulator, int terminal) {

@@ -35,6 +35,8 @@ struct Endpoint {
 
 /// The settings of a terminal's service on 127.0.0.1:`port`, as an installation holds them.
 Endpoint endpointAt(quint16 port);
+/// A loopback port where nothing listens.
+quint16 closedPort();
 /// The settings of terminal `terminal` of a running simulator.
 Endpoint endpointOf(const testsupport::SimulatorProcess& simulator, int terminal = 0);
 

@@ -1,13 +1,12 @@
 // The PDV change guard against a real suite and real simulated terminals on loopback.
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <functional>
 #include <vector>
 
 #include "guard_fixture.h"
+#include "support/input.h"
 #include "support/modal_answerer.h"
 #include "support/simulator_process.h"
 
@@ -15,33 +14,6 @@ namespace pdvtest {
 namespace {
 
 using testsupport::SimulatorProcess;
-
-// Bounds waiting for something that should happen at once; not a timing assertion.
-constexpr int kPatienceMs = 10000;
-
-/// Runs the event loop until `done` holds or the patience runs out.
-bool spinUntil(const std::function<bool()>& done) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            loop.quit();
-        }
-    });
-    QTimer::singleShot(kPatienceMs, &loop, &QEventLoop::quit);
-    poll.start(5);
-    if (!done()) {
-        loop.exec();
-    }
-    return done();
-}
-
-/// A port where nothing listens.
-quint16 closedPort() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
 
 // Ways of asking the offline terminals: each in turn, and ahead of the walk.
 const std::vector<int> kWalks = {0, pdv::kDefaultCallsAhead};
@@ -432,15 +404,16 @@ TEST(Guard, CallsStillRunningWhenTheWalkEndsAreAborted) {
     // The walk starts only once the call to the silent PDV is under way.
     const GuardRun run = shop.runGuard(0, pdv::kDefaultCallsAhead, [&](int index) {
         if (index == 1) {
-            spinUntil([&] { return silent.hasPendingConnections(); });
+            uitest::processUntil([&] { return silent.hasPendingConnections(); });
         }
     });
     EXPECT_TRUE(run.refused);
     EXPECT_EQ(run.messages, QStringList{serviceDownMessage("1", "1")});
     ASSERT_TRUE(silent.hasPendingConnections());
     QTcpSocket* connection = silent.nextPendingConnection();
-    EXPECT_TRUE(spinUntil([&] { return connection->state() == QAbstractSocket::UnconnectedState; }))
-        << "the call to the silent PDV still holds its connection";
+    EXPECT_TRUE(uitest::processUntil([&] {
+        return connection->state() == QAbstractSocket::UnconnectedState;
+    })) << "the call to the silent PDV still holds its connection";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The client side of the offline PDVs' integration web service: the IsDM interface, a
 // terminal's settings, building a client and the status check.
 #include <QScopeGuard>
-#include <QTcpServer>
 #include <memory>
 #include <vector>
 
@@ -151,10 +150,7 @@ TEST(WebService, ClientIsBuiltFromTheDefaultsOrTheTerminalsSettings) {
 TEST(WebService, StatusCheckAnswersTrueOnlyForATrueAnswer) {
     SimulatorProcess simulator(
         {"--terminal", "0:true", "--terminal", "0:false", "--terminal", "0:fault"}, 3);
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost);
-    const quint16 nobody = closed.serverPort();
-    closed.close();
+    const quint16 nobody = closedPort();
     Installation shop;
     shop.pdv(1, 1, 1, "OFFLINE", 1, endpointOf(simulator, 0));
     shop.pdv(2, 1, 2, "OFFLINE", 1, endpointOf(simulator, 1));

@@ -71,6 +71,17 @@ void mouseClick(QWidget* widget, QPoint at, Qt::MouseButton button) {
     QApplication::sendEvent(widget, &release);
 }
 
+void mouseDoubleClick(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    mouseClick(widget, at, button);
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(widget, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
 void showActive(QWidget* window) {
     window->show();
     window->activateWindow();

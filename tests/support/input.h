@@ -17,6 +17,8 @@ void keyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 /// Types the text character by character.
 void keyClicks(QWidget* widget, const QString& text);
 void mouseClick(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+/// Press, release, double-click and release, the events a real double-click brings.
+void mouseDoubleClick(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 
 /// Shows the window and makes it the active one, so focus and window shortcuts work.
 void showActive(QWidget* window);
