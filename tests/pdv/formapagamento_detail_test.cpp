@@ -99,11 +99,7 @@ void aceita(QWidget* dialogo, const QString& codigo) {
 }
 
 std::vector<Message> mostradas(const uitest::ModalAnswerer& answerer) {
-    std::vector<Message> shown;
-    for (const uitest::ModalAnswerer::Box& b : answerer.boxes()) {
-        shown.push_back(Message{b.objectName, b.caption, b.icon, b.buttons, b.text});
-    }
-    return shown;
+    return {answerer.boxes().begin(), answerer.boxes().end()};
 }
 
 class DetalheTest : public FormaPagamentoTest {

@@ -21,7 +21,11 @@ Message box(const char* form, const char* caption, QMessageBox::Icon icon,
             QMessageBox::StandardButton button, const QString& text) {
     QString lines = text;
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return Message{QString::fromLatin1(form), QString::fromUtf8(caption), icon, button, lines};
+    return Message{.objectName = QString::fromLatin1(form),
+                   .caption = QString::fromUtf8(caption),
+                   .text = lines,
+                   .icon = icon,
+                   .buttons = button};
 }
 
 // Rolls back unless the attempt reached its commit.
@@ -66,20 +70,12 @@ Attempt run(data::Database& database, data::Query& query, const std::optional<Me
     } catch (const std::exception& e) {
         result.error = QString::fromUtf8(e.what());
     }
-    for (const uitest::ModalAnswerer::Box& b : answerer.boxes()) {
-        result.shown.push_back(Message{b.objectName, b.caption, b.icon, b.buttons, b.text});
-    }
+    result.shown.assign(answerer.boxes().begin(), answerer.boxes().end());
     EXPECT_EQ(answerer.pending(), 0) << "an expected message never came";
     return result;
 }
 
 }  // namespace
-
-void PrintTo(const Message& message, std::ostream* out) {
-    *out << "{" << message.form.toStdString() << " '" << message.caption.toStdString() << "' icon "
-         << message.icon << " buttons " << message.buttons.toInt() << ": "
-         << message.text.toStdString() << "}";
-}
 
 Message warningYes(const QString& text) {
     return box("WarningBox", "Warning", QMessageBox::Warning, QMessageBox::Yes, text);

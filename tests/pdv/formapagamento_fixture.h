@@ -7,13 +7,13 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
 #include "platform/oracle/connection.h"
+#include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "support/suite_fixture.h"
 
@@ -26,16 +26,9 @@ class Query;
 
 namespace fptest {
 
-/// A message box as the user sees it: its form (objectName), caption, icon, buttons and text.
-struct Message {
-    QString form;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QString text;
-    bool operator==(const Message&) const = default;
-};
-void PrintTo(const Message& message, std::ostream* out);
+/// A message box as the user sees it: its form (objectName), caption, text, icon and buttons,
+/// and whether a test answer was waiting for it.
+using Message = uitest::ModalAnswerer::Box;
 
 // The three forms of the rules' messages; a carriage return in `text` shows as a line break.
 Message warningYes(const QString& text);

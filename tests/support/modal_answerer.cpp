@@ -86,4 +86,10 @@ void ModalAnswerer::poll() {
     }
 }
 
+void PrintTo(const ModalAnswerer::Box& box, std::ostream* out) {
+    *out << "{" << box.objectName.toStdString() << " '" << box.caption.toStdString() << "' icon "
+         << box.icon << " buttons " << box.buttons.toInt() << (box.expected ? "" : " unexpected")
+         << ": " << box.text.toStdString() << "}";
+}
+
 }  // namespace uitest

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <ostream>
 
 namespace uitest {
 
@@ -28,6 +29,7 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         bool expected = true;
+        bool operator==(const Box&) const = default;
     };
 
     /// What becomes of a modal widget that comes up with no answer left.
@@ -60,5 +62,8 @@ private:
     QPointer<QWidget> last_;  // a box that died frees its address for the next one
     Unexpected unexpected_;
 };
+
+/// Readable boxes in failure messages (found by argument-dependent lookup).
+void PrintTo(const ModalAnswerer::Box& box, std::ostream* out);
 
 }  // namespace uitest
