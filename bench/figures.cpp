@@ -31,7 +31,11 @@ double nanosecondsPerCall(const std::function<void()>& work, int calls, int roun
     return best;
 }
 
-bool selected(const std::string& name) { return name.starts_with(filter()); }
-void setFilter(std::string value) { filter() = std::move(value); }
+bool selected(const std::string& name) {
+    return name.starts_with(filter());
+}
+void setFilter(std::string value) {
+    filter() = std::move(value);
+}
 
 }  // namespace bench

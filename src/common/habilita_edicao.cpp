@@ -20,21 +20,34 @@ namespace {
 // other class, subclasses included.
 ui::EditControl* exactEditControl(QWidget* w) {
     using namespace ui;
-    if (isExactly<Edit>(w)) return static_cast<Edit*>(w);
-    if (isExactly<DBEdit>(w)) return static_cast<DBEdit*>(w);
-    if (isExactly<MaskEdit>(w)) return static_cast<MaskEdit*>(w);
-    if (isExactly<Memo>(w)) return static_cast<Memo*>(w);
-    if (isExactly<DBMemo>(w)) return static_cast<DBMemo*>(w);
-    if (isExactly<CxDateEdit>(w)) return static_cast<CxDateEdit*>(w);
-    if (isExactly<CxDBDateEdit>(w)) return static_cast<CxDBDateEdit*>(w);
-    if (isExactly<DBLookupComboBox>(w)) return static_cast<DBLookupComboBox*>(w);
-    if (isExactly<DBDateEdit>(w)) return static_cast<DBDateEdit*>(w);
-    if (isExactly<CxDBCalcEdit>(w)) return static_cast<CxDBCalcEdit*>(w);
-    if (isExactly<DBComboBox>(w)) return static_cast<DBComboBox*>(w);
+    if (isExactly<Edit>(w))
+        return static_cast<Edit*>(w);
+    if (isExactly<DBEdit>(w))
+        return static_cast<DBEdit*>(w);
+    if (isExactly<MaskEdit>(w))
+        return static_cast<MaskEdit*>(w);
+    if (isExactly<Memo>(w))
+        return static_cast<Memo*>(w);
+    if (isExactly<DBMemo>(w))
+        return static_cast<DBMemo*>(w);
+    if (isExactly<CxDateEdit>(w))
+        return static_cast<CxDateEdit*>(w);
+    if (isExactly<CxDBDateEdit>(w))
+        return static_cast<CxDBDateEdit*>(w);
+    if (isExactly<DBLookupComboBox>(w))
+        return static_cast<DBLookupComboBox*>(w);
+    if (isExactly<DBDateEdit>(w))
+        return static_cast<DBDateEdit*>(w);
+    if (isExactly<CxDBCalcEdit>(w))
+        return static_cast<CxDBCalcEdit*>(w);
+    if (isExactly<DBComboBox>(w))
+        return static_cast<DBComboBox*>(w);
     return nullptr;
 }
 
-bool isMemo(const QWidget* w) { return ui::isExactly<ui::Memo>(w) || ui::isExactly<ui::DBMemo>(w); }
+bool isMemo(const QWidget* w) {
+    return ui::isExactly<ui::Memo>(w) || ui::isExactly<ui::DBMemo>(w);
+}
 
 }  // namespace
 

@@ -12,7 +12,8 @@ namespace {
 // Where this library was loaded from.
 QString libraryDirectory() {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&loadedParameters), &info) == 0 || info.dli_fname == nullptr) {
+    if (dladdr(reinterpret_cast<void*>(&loadedParameters), &info) == 0 ||
+        info.dli_fname == nullptr) {
         return {};
     }
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
@@ -66,26 +67,35 @@ data::ParameterList loadedParameters() {
     QStringList result;
     for (const auto& [name, value] : lines) {
         const QString n = QString::fromLatin1(name);
-        const bool credential = n == QLatin1String("SERVER NAME") || n == QLatin1String("USER NAME") ||
-                                n == QLatin1String("PASSWORD");
+        const bool credential = n == QLatin1String("SERVER NAME") ||
+                                n == QLatin1String("USER NAME") || n == QLatin1String("PASSWORD");
         result << n + QLatin1Char('=') + (credential ? settings.value(n) : value);
     }
     return data::ParameterList(result);
 }
 
 const QStringList& copiedParameterNames() {
-    static const QStringList names{
-        QStringLiteral("SERVER NAME"),       QStringLiteral("USER NAME"),
-        QStringLiteral("PASSWORD"),          QStringLiteral("NET PROTOCOL"),
-        QStringLiteral("OPEN MODE"),         QStringLiteral("SCHEMA CACHE SIZE"),
-        QStringLiteral("LANGDRIVER"),        QStringLiteral("SQLQRYMODE"),
-        QStringLiteral("SQLPASSTHRU MODE"),  QStringLiteral("SCHEMA CACHE TIME"),
-        QStringLiteral("MAX ROWS"),          QStringLiteral("BATCH COUNT"),
-        QStringLiteral("ENABLE SCHEMA CACHE"), QStringLiteral("SCHEMA CACHE DIR"),
-        QStringLiteral("ENABLE BCD"),        QStringLiteral("ENABLE INTEGERS"),
-        QStringLiteral("LIST SYNONYMS"),     QStringLiteral("ROWSET SIZE"),
-        QStringLiteral("BLOBS TO CACHE"),    QStringLiteral("BLOB SIZE"),
-        QStringLiteral("OBJECT MODE")};
+    static const QStringList names{QStringLiteral("SERVER NAME"),
+                                   QStringLiteral("USER NAME"),
+                                   QStringLiteral("PASSWORD"),
+                                   QStringLiteral("NET PROTOCOL"),
+                                   QStringLiteral("OPEN MODE"),
+                                   QStringLiteral("SCHEMA CACHE SIZE"),
+                                   QStringLiteral("LANGDRIVER"),
+                                   QStringLiteral("SQLQRYMODE"),
+                                   QStringLiteral("SQLPASSTHRU MODE"),
+                                   QStringLiteral("SCHEMA CACHE TIME"),
+                                   QStringLiteral("MAX ROWS"),
+                                   QStringLiteral("BATCH COUNT"),
+                                   QStringLiteral("ENABLE SCHEMA CACHE"),
+                                   QStringLiteral("SCHEMA CACHE DIR"),
+                                   QStringLiteral("ENABLE BCD"),
+                                   QStringLiteral("ENABLE INTEGERS"),
+                                   QStringLiteral("LIST SYNONYMS"),
+                                   QStringLiteral("ROWSET SIZE"),
+                                   QStringLiteral("BLOBS TO CACHE"),
+                                   QStringLiteral("BLOB SIZE"),
+                                   QStringLiteral("OBJECT MODE")};
     return names;
 }
 

@@ -6,8 +6,8 @@
 #include "common/shared_data_routines.h"
 #include "platform/data/database.h"
 #include "platform/data/query.h"
-#include "support/suite_fixture.h"
 #include "suite/suite.h"
+#include "support/suite_fixture.h"
 
 namespace {
 
@@ -36,7 +36,9 @@ TEST_F(SharedDataRoutines, ServerClockIsTheDatabaseOne) {
 }
 
 TEST_F(SharedDataRoutines, CompanyNameUpperCasesOnlyAtoZ) {
-    exec("INSERT INTO NORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (77, 'Padaria São João')");
+    exec(
+        "INSERT INTO NORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (77, 'Padaria São "
+        "João')");
     EXPECT_EQ(NomeEmpresa(77), QString::fromUtf8("PADARIA SãO JOãO"));
     EXPECT_EQ(NomeEmpresa(7777), QString());
     EXPECT_GT(EmpresaAtual(), 0);
@@ -51,16 +53,19 @@ TEST(SharedDataRoutinesWithoutDatabase, AllCompaniesNeedNoQuery) {
 TEST_F(SharedDataRoutines, LogoIsABitmapOrNothing) {
     // The demo's companies: one with a logo, the others without.
     const std::string withLogo = testsupport::queryValue(
-        *connection_, "SELECT MIN(CODIGO_EMPRESA) FROM NORVA_FIS.EMPRESA WHERE LOGOTIPO IS NOT NULL");
+        *connection_,
+        "SELECT MIN(CODIGO_EMPRESA) FROM NORVA_FIS.EMPRESA WHERE LOGOTIPO IS NOT NULL");
     const std::string withoutLogo = testsupport::queryValue(
         *connection_, "SELECT MIN(CODIGO_EMPRESA) FROM NORVA_FIS.EMPRESA WHERE LOGOTIPO IS NULL");
-    auto withCompany = suite_.connect("NORVA$ADMIN", testsupport::kAdminPassword, std::stoi(withLogo));
+    auto withCompany =
+        suite_.connect("NORVA$ADMIN", testsupport::kAdminPassword, std::stoi(withLogo));
     database_.setHandle(withCompany->handle());
     const auto logo = LogotipoEmpresa();
     ASSERT_TRUE(logo.has_value());
     EXPECT_FALSE(logo->isNull());
 
-    auto noLogo = suite_.connect("NORVA$ADMIN", testsupport::kAdminPassword, std::stoi(withoutLogo));
+    auto noLogo =
+        suite_.connect("NORVA$ADMIN", testsupport::kAdminPassword, std::stoi(withoutLogo));
     database_.setHandle(noLogo->handle());
     EXPECT_FALSE(LogotipoEmpresa().has_value());
     database_.setHandle(nullptr);
@@ -91,12 +96,15 @@ TEST_F(SharedDataRoutines, NextCodeIsGreatestPlusOneOrZeroOnFailure) {
 }
 
 TEST_F(SharedDataRoutines, LookUpOneValue) {
-    exec("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (901, NULL)");
+    exec(
+        "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (901, "
+        "NULL)");
     const QString table = QStringLiteral("NORVA_FIN.TIPO_BAIXA");
     const QString result = QStringLiteral("DESCRICAO");
     const QString key = QStringLiteral("CODIGO_TIPO_BAIXA");
     const std::string bank = testsupport::queryValue(
-        *connection_, "SELECT MIN(CODIGO_TIPO_BAIXA) FROM NORVA_FIN.TIPO_BAIXA WHERE TIPO = 'B' AND RECEBER = 1");
+        *connection_,
+        "SELECT MIN(CODIGO_TIPO_BAIXA) FROM NORVA_FIN.TIPO_BAIXA WHERE TIPO = 'B' AND RECEBER = 1");
     const std::string cheque = testsupport::queryValue(
         *connection_, "SELECT MIN(CODIGO_TIPO_BAIXA) FROM NORVA_FIN.TIPO_BAIXA WHERE TIPO = 'C'");
     const QString condition = QStringLiteral("TIPO IN ('B','N') AND RECEBER = 1");
@@ -116,7 +124,8 @@ protected:
     void SetUp() override {
         SharedDataRoutines::SetUp();
         query_.setDatabaseName(QStringLiteral("Data_Base"));
-        query_.setSql({QStringLiteral("SELECT * FROM NORVA_PDV.FORMA_PAGAMENTO ORDER BY CODIGO_FORMA_PAGAMENTO")});
+        query_.setSql({QStringLiteral(
+            "SELECT * FROM NORVA_PDV.FORMA_PAGAMENTO ORDER BY CODIGO_FORMA_PAGAMENTO")});
         query_.setCachedUpdates(true);
         query_.open();
     }

@@ -5,8 +5,8 @@
 #include <QApplication>
 
 #include "common/U_Erro.h"
-#include "platform/abort.h"
 #include "pdv/U_FormaPagamentoPDV.h"
+#include "platform/abort.h"
 #include "platform/data/database.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/languagedispatcher.h"
@@ -30,8 +30,8 @@ TEST_F(DBSyncTest, CopiesTheHostParametersByName) {
     const QStringList after = connectionParameters();
     EXPECT_EQ(after.first(), QStringLiteral("SERVER NAME=ORCL"));  // in place, spelled as ours
     EXPECT_TRUE(after.contains(QStringLiteral("USER NAME=OUTRO")));
-    EXPECT_FALSE(after.filter(QStringLiteral("OPEN MODE")).size());     // absent from the host
-    EXPECT_FALSE(after.filter(QStringLiteral("LANGDRIVER")).size());    // empty at the host
+    EXPECT_FALSE(after.filter(QStringLiteral("OPEN MODE")).size());   // absent from the host
+    EXPECT_FALSE(after.filter(QStringLiteral("LANGDRIVER")).size());  // empty at the host
     EXPECT_FALSE(after.filter(QStringLiteral("PASSWORD")).size());
     EXPECT_TRUE(after.contains(QStringLiteral("DEFAULT COMPANY=1")));  // never copied
     EXPECT_EQ(after.last(), QStringLiteral("OBJECT MODE=TRUE"));       // added only when given
@@ -41,7 +41,7 @@ TEST_F(DBSyncTest, CopiesTheHostParametersByName) {
 TEST_F(DBSyncTest, LanguageDefaultsToPortuguese) {
     ui::LanguageDispatcher& dispatcher = *DataModule_Library->siLangDispatcher_Main;
     const std::pair<const char*, int> cases[] = {
-        {"LANGUAGE=3", 3}, {"LANGUAGE=", 1}, {"LANGUAGE=2", 2}, {"LANGUAGE=abc", 1},
+        {"LANGUAGE=3", 3}, {"LANGUAGE=", 1},  {"LANGUAGE=2", 2}, {"LANGUAGE=abc", 1},
         {"LANGUAGE=3", 3}, {"LANGUAGE=7", 3}, {"LANGUAGE=0", 3}, {"OTHER=1", 1}};
     for (const auto& [line, expected] : cases) {
         dbSync(hostLines({QString::fromLatin1(line)}));

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "common/U_Erro.h"
 #include "dialogs/C_PesquisaGlobal.h"
 #include "dialogs/C_PesquisaGlobal2.h"
 #include "dialogs/C_PesquisaGlobal5.h"
-#include "common/U_Erro.h"
 #include "pdv/U_FormaPagamentoPDV.h"
 #include "pdv/U_FormaPagamentoPDVDetalhe.h"
 #include "plugin/U_Datamodule_Library.h"
@@ -35,9 +35,9 @@ protected:
 
 TEST(ClockCheck, ThreeHoursEitherWayIsTheLimit) {
     const QDateTime local(QDate(2026, 12, 13), QTime(12, 0, 0, 400));
-    const std::pair<qint64, bool> cases[] = {
-        {3 * 3600, false}, {-3 * 3600, false}, {3 * 3600 + 1, true}, {-3 * 3600 - 1, true},
-        {0, false}, {-86400, true}};
+    const std::pair<qint64, bool> cases[] = {{3 * 3600, false},    {-3 * 3600, false},
+                                             {3 * 3600 + 1, true}, {-3 * 3600 - 1, true},
+                                             {0, false},           {-86400, true}};
     for (const auto& [offset, disagree] : cases) {
         const QDateTime server = QDateTime(local.date(), QTime(12, 0, 0)).addSecs(offset);
         EXPECT_EQ(plugin::clocksDisagree(server, local), disagree) << offset;
@@ -90,7 +90,8 @@ TEST_F(ScreenTest, AServerClockFarAwayRefusesTheModalScreen) {
     ASSERT_EQ(answerer.boxes().size(), 1);
     const auto& box = answerer.boxes().front();
     EXPECT_EQ(box.caption, QStringLiteral("Warning"));
-    EXPECT_EQ(box.text, QString::fromUtf8("Data/hora do servidor é muito diferente do computador local."));
+    EXPECT_EQ(box.text,
+              QString::fromUtf8("Data/hora do servidor é muito diferente do computador local."));
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(F_FormaPagamentoPDV, nullptr);
     EXPECT_EQ(listScreens(), 0);

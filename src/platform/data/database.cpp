@@ -44,7 +44,9 @@ void Database::setHandle(sqlite3* handle) {
     }
 }
 
-sqlite3* Database::handle() const { return connection_ ? connection_->handle() : nullptr; }
+sqlite3* Database::handle() const {
+    return connection_ ? connection_->handle() : nullptr;
+}
 
 oracle::Connection& Database::connection() {
     if (!connection_) {
@@ -69,10 +71,18 @@ void Database::close() {
     connection_.reset();
 }
 
-void Database::startTransaction() { connection().begin(); }
-void Database::commit() { connection().commit(); }
-void Database::rollback() { connection().rollback(); }
-bool Database::inTransaction() const { return connection_ && connection_->inTransaction(); }
+void Database::startTransaction() {
+    connection().begin();
+}
+void Database::commit() {
+    connection().commit();
+}
+void Database::rollback() {
+    connection().rollback();
+}
+bool Database::inTransaction() const {
+    return connection_ && connection_->inTransaction();
+}
 
 void Database::attach(Query* query) {
     if (std::find(queries_.begin(), queries_.end(), query) == queries_.end()) {
@@ -80,6 +90,8 @@ void Database::attach(Query* query) {
     }
 }
 
-void Database::detach(Query* query) { std::erase(queries_, query); }
+void Database::detach(Query* query) {
+    std::erase(queries_, query);
+}
 
 }  // namespace data

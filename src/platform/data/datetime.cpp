@@ -19,7 +19,9 @@ QDateTime fromIso(const QString& text) {
     return value;
 }
 
-QString toIso(const QDateTime& value) { return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString toIso(const QDateTime& value) {
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 double toNumber(const QDateTime& value) {
     const double days = static_cast<double>(kEpoch.daysTo(value.date()));
@@ -47,7 +49,8 @@ QString display(const QDateTime& value) {
 
 QDateTime fromDisplay(const QString& text) {
     const QString t = text.trimmed();
-    for (const char* format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "d/M/yyyy"}) {
+    for (const char* format :
+         {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "d/M/yyyy"}) {
         const QDateTime value = QDateTime::fromString(t, QString::fromLatin1(format));
         if (value.isValid()) {
             return value;

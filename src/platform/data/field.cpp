@@ -25,7 +25,8 @@ double parseNumber(const QString& text, const QString& fieldName) {
     bool ok = false;
     const double value = t.toDouble(&ok);
     if (!ok) {
-        throw DataError("'" + text.toStdString() + "' is not a valid floating point value for field '" +
+        throw DataError("'" + text.toStdString() +
+                        "' is not a valid floating point value for field '" +
                         fieldName.toStdString() + "'");
     }
     return value;
@@ -34,10 +35,16 @@ double parseNumber(const QString& text, const QString& fieldName) {
 }  // namespace
 
 Field::Field(Query& query, int index, QString name, FieldClass fieldClass, FieldKind kind, int size)
-    : query_(query), index_(index), name_(std::move(name)), class_(fieldClass), kind_(kind),
+    : query_(query),
+      index_(index),
+      name_(std::move(name)),
+      class_(fieldClass),
+      kind_(kind),
       size_(size) {}
 
-QVariant Field::value() const { return query_.currentValue(index_); }
+QVariant Field::value() const {
+    return query_.currentValue(index_);
+}
 
 QVariant Field::oldValue() const {
     if (kind_ != FieldKind::Data) {
@@ -79,7 +86,9 @@ double Field::asFloat() const {
     }
 }
 
-qint64 Field::asInteger() const { return qRound64(asFloat()); }
+qint64 Field::asInteger() const {
+    return qRound64(asFloat());
+}
 
 QDateTime Field::asDateTime() const {
     const QVariant v = value();
@@ -100,7 +109,9 @@ void Field::setValue(const QVariant& value) {
     }
 }
 
-void Field::setAsString(const QString& text) { setValue(text); }
+void Field::setAsString(const QString& text) {
+    setValue(text);
+}
 
 QVariant Field::convert(const QVariant& value) const {
     if (value.isNull() || !value.isValid()) {
@@ -197,7 +208,11 @@ int fieldSizeOf(const QString& declaredType) {
     if (open < 0 || close <= open) {
         return 0;
     }
-    return declaredType.mid(open + 1, close - open - 1).split(QLatin1Char(',')).first().trimmed().toInt();
+    return declaredType.mid(open + 1, close - open - 1)
+        .split(QLatin1Char(','))
+        .first()
+        .trimmed()
+        .toInt();
 }
 
 }  // namespace data

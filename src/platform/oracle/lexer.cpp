@@ -8,13 +8,17 @@ namespace {
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 // Bytes of UTF-8 sequences count as letters, so accented names stay one word.
 bool isWordStart(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
            static_cast<unsigned char>(c) >= 0x80;
 }
-bool isWordChar(char c) { return isWordStart(c) || isDigit(c) || c == '$' || c == '#'; }
+bool isWordChar(char c) {
+    return isWordStart(c) || isDigit(c) || c == '$' || c == '#';
+}
 
 std::string describe(std::string_view sql, size_t at) {
     return "at offset " + std::to_string(at) + " near \"" + std::string(sql.substr(at, 20)) + "\"";
@@ -60,7 +64,8 @@ std::vector<Token> tokenize(std::string_view sql) {
         size_t j = start + 1;
         for (;;) {
             if (j >= n) {
-                throw TranslationError(std::string("unclosed ") + what + " " + describe(sql, start));
+                throw TranslationError(std::string("unclosed ") + what + " " +
+                                       describe(sql, start));
             }
             if (sql[j] == quote) {
                 if (j + 1 < n && sql[j + 1] == quote) {

@@ -11,10 +11,10 @@ using namespace tokens;
 // Words that can stand right before "(" without naming a function.
 bool isKeyword(const Token& token) {
     static constexpr std::string_view keywords[] = {
-        "SELECT", "FROM",  "WHERE", "AND",    "OR",   "NOT",   "IN",     "EXISTS", "ON",
-        "AS",     "IS",    "LIKE",  "BETWEEN", "WHEN", "THEN",  "ELSE",   "VALUES", "SET",
-        "BY",     "ESCAPE", "CASE", "HAVING", "INTO", "UNION", "RETURN", "ALL",    "ANY",
-        "DISTINCT"};
+        "SELECT", "FROM", "WHERE",  "AND",    "OR",   "NOT",     "IN",
+        "EXISTS", "ON",   "AS",     "IS",     "LIKE", "BETWEEN", "WHEN",
+        "THEN",   "ELSE", "VALUES", "SET",    "BY",   "ESCAPE",  "CASE",
+        "HAVING", "INTO", "UNION",  "RETURN", "ALL",  "ANY",     "DISTINCT"};
     return std::any_of(std::begin(keywords), std::end(keywords),
                        [&](std::string_view k) { return token.isWord(k); });
 }

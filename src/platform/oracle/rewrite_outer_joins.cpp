@@ -66,7 +66,8 @@ std::vector<Mark> marksOf(const Tokens& t, Range term) {
             const size_t table = dot == npos ? npos : previous(t, dot);
             if (column == npos || !isName(t[column]) || dot == npos ||
                 t[dot].kind != TokenKind::Dot || table == npos || !isName(t[table])) {
-                throw TranslationError("(+) must follow a column named with its table, as T.COLUMN(+)");
+                throw TranslationError(
+                    "(+) must follow a column named with its table, as T.COLUMN(+)");
             }
             marks.push_back(Mark{j, nameOf(t[table])});
         }
@@ -86,7 +87,9 @@ std::set<std::string> tablesNamedIn(const Tokens& t, Range term) {
     return names;
 }
 
-void append(Tokens& out, const Tokens& more) { out.insert(out.end(), more.begin(), more.end()); }
+void append(Tokens& out, const Tokens& more) {
+    out.insert(out.end(), more.begin(), more.end());
+}
 
 // Rewrites the block holding the (+) at `mark`; afterwards no (+) is left at its level.
 void rewriteBlock(Tokens& t, size_t mark) {
@@ -215,7 +218,8 @@ void rewriteBlock(Tokens& t, size_t mark) {
         t[end].kind != TokenKind::Semicolon) {
         clause.push_back(t[end - 1].kind == TokenKind::Space ? t[end - 1] : space());
     }
-    t.erase(t.begin() + static_cast<std::ptrdiff_t>(from), t.begin() + static_cast<std::ptrdiff_t>(end));
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(from),
+            t.begin() + static_cast<std::ptrdiff_t>(end));
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(from), clause.begin(), clause.end());
 }
 

@@ -17,7 +17,8 @@ Tokens limitOf(const Tokens& t, Range term, size_t rownumAt) {
         }
     }
     if (meaningful.size() != 3) {
-        throw TranslationError("ROWNUM is only understood as ROWNUM = 1, ROWNUM < n or ROWNUM <= n");
+        throw TranslationError(
+            "ROWNUM is only understood as ROWNUM = 1, ROWNUM < n or ROWNUM <= n");
     }
     std::string op = t[meaningful[1]].text;
     size_t valueAt = meaningful[2];
@@ -25,7 +26,8 @@ Tokens limitOf(const Tokens& t, Range term, size_t rownumAt) {
         valueAt = meaningful[0];
         op = op == ">=" ? "<=" : op == ">" ? "<" : op;
     } else if (meaningful[0] != rownumAt) {
-        throw TranslationError("ROWNUM is only understood as ROWNUM = 1, ROWNUM < n or ROWNUM <= n");
+        throw TranslationError(
+            "ROWNUM is only understood as ROWNUM = 1, ROWNUM < n or ROWNUM <= n");
     }
     const Token& value = t[valueAt];
     if (value.kind != TokenKind::Number && value.kind != TokenKind::Parameter) {
@@ -35,18 +37,34 @@ Tokens limitOf(const Tokens& t, Range term, size_t rownumAt) {
         return {value};
     }
     if (op == "<") {
-        return {punct(TokenKind::LeftParen, "("), value, space(), Token{TokenKind::Operator, "-"},
-                space(), Token{TokenKind::Number, "1"}, punct(TokenKind::RightParen, ")")};
+        return {punct(TokenKind::LeftParen, "("), value,   space(),
+                Token{TokenKind::Operator, "-"},  space(), Token{TokenKind::Number, "1"},
+                punct(TokenKind::RightParen, ")")};
     }
     if (op == "=") {
         // ROWNUM = n holds for no row unless n is 1.
         if (value.kind == TokenKind::Number) {
             return {Token{TokenKind::Number, value.text == "1" ? "1" : "0"}};
         }
-        return {word("CASE"), space(), word("WHEN"), space(), value, space(),
-                Token{TokenKind::Operator, "="}, space(), Token{TokenKind::Number, "1"}, space(),
-                word("THEN"), space(), Token{TokenKind::Number, "1"}, space(), word("ELSE"),
-                space(), Token{TokenKind::Number, "0"}, space(), word("END")};
+        return {word("CASE"),
+                space(),
+                word("WHEN"),
+                space(),
+                value,
+                space(),
+                Token{TokenKind::Operator, "="},
+                space(),
+                Token{TokenKind::Number, "1"},
+                space(),
+                word("THEN"),
+                space(),
+                Token{TokenKind::Number, "1"},
+                space(),
+                word("ELSE"),
+                space(),
+                Token{TokenKind::Number, "0"},
+                space(),
+                word("END")};
     }
     throw TranslationError("ROWNUM " + op + " is not understood");
 }
@@ -82,7 +100,8 @@ void rewriteOne(Tokens& t, size_t at) {
     for (std::string_view w : {"GROUP", "ORDER", "HAVING"}) {
         if (findAtLevel(t, end, block.end, w) != npos) {
             throw TranslationError(
-                "ROWNUM in a block with its own GROUP BY or ORDER BY: limit an inline view instead");
+                "ROWNUM in a block with its own GROUP BY or ORDER BY: limit an inline view "
+                "instead");
         }
     }
     bool hasOr = false;
@@ -121,8 +140,10 @@ void rewriteOne(Tokens& t, size_t at) {
         replacement.insert(replacement.end(), condition.begin(), condition.end());
         replacement.push_back(space());
     }
-    t.erase(t.begin() + static_cast<std::ptrdiff_t>(where), t.begin() + static_cast<std::ptrdiff_t>(end));
-    t.insert(t.begin() + static_cast<std::ptrdiff_t>(where), replacement.begin(), replacement.end());
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(where),
+            t.begin() + static_cast<std::ptrdiff_t>(end));
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(where), replacement.begin(),
+             replacement.end());
     if (condition.empty() && from != npos) {
         const size_t view = orderedOnlyView(t, from, where);
         if (view != npos) {

@@ -22,7 +22,8 @@ void decimalDivision(Tokens& t) {
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].isOperator("/")) {
             t.insert(t.begin() + static_cast<std::ptrdiff_t>(i),
-                     {Token{TokenKind::Operator, "*"}, space(), Token{TokenKind::Number, "1.0"}, space()});
+                     {Token{TokenKind::Operator, "*"}, space(), Token{TokenKind::Number, "1.0"},
+                      space()});
             i += 4;
         }
     }
@@ -71,14 +72,16 @@ void dottedNames(Tokens& t, const std::set<std::string>& packages) {
         const std::string member = upperAscii(t[i + 4].text);
         Tokens replacement;
         if (member == "NEXTVAL") {
-            replacement = {word("ORA_NEXTVAL"), punct(TokenKind::LeftParen, "("),
+            replacement = {word("ORA_NEXTVAL"),
+                           punct(TokenKind::LeftParen, "("),
                            Token{TokenKind::String, "'" + schema + "'"},
-                           punct(TokenKind::Comma, ","), space(),
+                           punct(TokenKind::Comma, ","),
+                           space(),
                            Token{TokenKind::String, "'" + object + "'"},
                            punct(TokenKind::RightParen, ")")};
         } else if (packages.contains(schema + "." + object)) {
-            replacement = {
-                Token{TokenKind::QuotedIdentifier, "\"" + schema + "." + object + "." + member + "\""}};
+            replacement = {Token{TokenKind::QuotedIdentifier,
+                                 "\"" + schema + "." + object + "." + member + "\""}};
             const size_t n = next(t, i + 5);
             if (n >= t.size() || t[n].kind != TokenKind::LeftParen) {
                 replacement.push_back(punct(TokenKind::LeftParen, "("));
@@ -89,7 +92,8 @@ void dottedNames(Tokens& t, const std::set<std::string>& packages) {
         }
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(i),
                 t.begin() + static_cast<std::ptrdiff_t>(i + 5));
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), replacement.begin(), replacement.end());
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), replacement.begin(),
+                 replacement.end());
     }
 }
 
@@ -110,8 +114,8 @@ void dual(Tokens& t) {
         const size_t after = next(t, d + 1);
         const bool alone = after >= t.size() || t[after].kind == TokenKind::RightParen ||
                            t[after].kind == TokenKind::Semicolon;
-        static constexpr std::string_view followers[] = {
-            "WHERE", "GROUP", "ORDER", "UNION", "MINUS", "INTERSECT", "EXCEPT", "HAVING"};
+        static constexpr std::string_view followers[] = {"WHERE", "GROUP",     "ORDER",  "UNION",
+                                                         "MINUS", "INTERSECT", "EXCEPT", "HAVING"};
         bool clause = false;
         for (std::string_view w : followers) {
             clause = clause || (after < t.size() && t[after].isWord(w));

@@ -14,8 +14,8 @@ void outerJoins(tokens::Tokens& t);
 void rownum(tokens::Tokens& t);
 /// "a || b || c" becomes ORA_CONCAT(a, b, c): Oracle skips NULLs where SQLite gives NULL.
 void concatenation(tokens::Tokens& t);
-/// Upper-case names and parameters, decimal division, '' as NULL, SYSDATE, DUAL, MINUS, DELETE without FROM, sequences and package
-/// calls.
+/// Upper-case names and parameters, decimal division, '' as NULL, SYSDATE, DUAL, MINUS, DELETE
+/// without FROM, sequences and package calls.
 void simple(tokens::Tokens& t, const std::set<std::string>& packages);
 
 }  // namespace oracle::rewrites

@@ -187,8 +187,14 @@ std::string render(const Tokens& t) {
     return out;
 }
 
-Token word(std::string text) { return Token{TokenKind::Word, std::move(text)}; }
-Token space(std::string text) { return Token{TokenKind::Space, std::move(text)}; }
-Token punct(TokenKind kind, std::string text) { return Token{kind, std::move(text)}; }
+Token word(std::string text) {
+    return Token{TokenKind::Word, std::move(text)};
+}
+Token space(std::string text) {
+    return Token{TokenKind::Space, std::move(text)};
+}
+Token punct(TokenKind kind, std::string text) {
+    return Token{kind, std::move(text)};
+}
 
 }  // namespace oracle::tokens

@@ -27,7 +27,8 @@ bool LanguageDispatcher::setActiveLanguage(int number) {
     std::unique_ptr<QTranslator> next;
     if (number != 1) {
         next = std::make_unique<QTranslator>();
-        const QString file = resourceBase_ + (number == 2 ? QStringLiteral("_es.qm") : QStringLiteral("_en.qm"));
+        const QString file =
+            resourceBase_ + (number == 2 ? QStringLiteral("_es.qm") : QStringLiteral("_en.qm"));
         if (!next->load(file)) {
             throw std::runtime_error("translation " + file.toStdString() + " not found");
         }

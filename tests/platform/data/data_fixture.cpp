@@ -13,7 +13,8 @@ void DataFixture::SetUp() {
     database_ = std::make_unique<data::Database>(QStringLiteral("data_base"));
     database_->setPackages(suite::packageNames());
     database_->params().setValue(QStringLiteral("SERVER NAME"), dir_.path());
-    database_->params().setValue(QStringLiteral("USER NAME"), QString::fromLatin1(suite::kAdministrator));
+    database_->params().setValue(QStringLiteral("USER NAME"),
+                                 QString::fromLatin1(suite::kAdministrator));
     database_->params().setValue(QStringLiteral("PASSWORD"), QString::fromLatin1(kPassword));
     database_->setLogin([](const data::ParameterList& params) {
         return suite::open(params.value(QStringLiteral("SERVER NAME")).toStdString(),
@@ -21,8 +22,12 @@ void DataFixture::SetUp() {
                            params.value(QStringLiteral("PASSWORD")).toStdString());
     });
     observer_ = suite::open(dir_.path().toStdString(), suite::kAdministrator, kPassword);
-    exec("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (1, 'Carteira')");
-    exec("INSERT INTO NORVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (3, 'Banco', 'B', 1)");
+    exec(
+        "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (1, "
+        "'Carteira')");
+    exec(
+        "INSERT INTO NORVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (3, "
+        "'Banco', 'B', 1)");
 }
 
 std::vector<QString> DataFixture::column(const std::string& sql) {
@@ -34,13 +39,16 @@ std::vector<QString> DataFixture::column(const std::string& sql) {
     return values;
 }
 
-void DataFixture::exec(const std::string& sql) { observer_->execute(sql); }
+void DataFixture::exec(const std::string& sql) {
+    observer_->execute(sql);
+}
 
 void DataFixture::insertMethod(int id, int code, const QString& description, int kind) {
     oracle::Statement statement(
         *observer_,
         "INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, "
-        "DESCRICAO, TIPO_PAGAMENTO, ID_ESPECIE_COBRANCA) VALUES (:ID, :CODIGO, :DESCRICAO, :TIPO, 1)");
+        "DESCRICAO, TIPO_PAGAMENTO, ID_ESPECIE_COBRANCA) VALUES (:ID, :CODIGO, :DESCRICAO, :TIPO, "
+        "1)");
     statement.bind("ID", static_cast<double>(id));
     statement.bind("CODIGO", static_cast<double>(code));
     statement.bind("DESCRICAO", description);

@@ -28,7 +28,8 @@ TEST(DatabaseAlias, GoneWithItsDatabase) {
 }
 
 TEST(ParameterListTest, ReplacesRemovesAndAppendsByName) {
-    ParameterList params({QStringLiteral("SERVER NAME=ALIAS"), QStringLiteral("OPEN MODE=READ/WRITE"),
+    ParameterList params({QStringLiteral("SERVER NAME=ALIAS"),
+                          QStringLiteral("OPEN MODE=READ/WRITE"),
                           QStringLiteral("USER NAME=NORVA$ADMIN")});
     params.setValue(QStringLiteral("SERVER NAME"), QStringLiteral("ORCL"));
     params.setValue(QStringLiteral("OPEN MODE"), QString());
@@ -105,8 +106,9 @@ TEST_F(DatabaseTest, RefusesAHandleOfAnotherKind) {
 TEST_F(DatabaseTest, RollbackUndoesWhatTheTransactionWrote) {
     Query insert;
     insert.setDatabaseName(QStringLiteral("Data_Base"));
-    insert.setSql({QStringLiteral("INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, "
-                                  "CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO) VALUES (50, 50, 'Pix', 9)")});
+    insert.setSql({QStringLiteral(
+        "INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, "
+        "CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO) VALUES (50, 50, 'Pix', 9)")});
     database_->startTransaction();
     EXPECT_TRUE(database_->inTransaction());
     insert.execSql();

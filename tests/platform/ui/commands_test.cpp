@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "support/input.h"
 #include "platform/ui/bevel.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbgrid.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/speedbutton.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/toolbarband.h"
+#include "support/input.h"
 
 namespace {
 

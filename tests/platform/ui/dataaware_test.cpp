@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <utility>
 
-#include "support/input.h"
 #include "platform/data/error.h"
 #include "platform/data/field.h"
 #include "platform/ui/dbcheckbox.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/dbradiogroup.h"
 #include "platform/ui/dbtext.h"
 #include "platform/ui/guard.h"
+#include "support/input.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "support/input.h"
 #include "platform/data/field.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dbgrid.h"
+#include "support/input.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "support/input.h"
 #include "platform/ui/cxdateedit.h"
 #include "platform/ui/cxdbcalcedit.h"
 #include "platform/ui/cxdbdateedit.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/editcontrol.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/memo.h"
+#include "support/input.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <functional>
 #include <stdexcept>
 
-#include "support/input.h"
-#include "support/modal_answerer.h"
 #include "platform/abort.h"
 #include "platform/data/error.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
+#include "support/input.h"
+#include "support/modal_answerer.h"
 #include "ui_fixture.h"
 
 namespace {

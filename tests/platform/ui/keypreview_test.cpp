@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "support/input.h"
 #include "platform/ui/keypreview.h"
+#include "support/input.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QMessageBox>
 #include <functional>
 
-#include "support/modal_answerer.h"
 #include "platform/ui/messages.h"
+#include "support/modal_answerer.h"
 
 namespace {
 
