@@ -87,8 +87,47 @@ std::set<std::string> tablesNamedIn(const Tokens& t, Range term) {
     return names;
 }
 
+// The mark at `mark` as written after its column, e.g. "T.X(+)", for messages.
+std::string markText(const Tokens& t, size_t mark) {
+    std::string text = "(+)";
+    for (size_t j = previous(t, mark); j != npos && (isName(t[j]) || t[j].kind == TokenKind::Dot);
+         j = previous(t, j)) {
+        text.insert(0, t[j].text);
+    }
+    return text;
+}
+
 void append(Tokens& out, const Tokens& more) {
     out.insert(out.end(), more.begin(), more.end());
+}
+
+// SELECT * lists the columns in the order of the FROM list. Once outer-joined tables moved
+// behind the others, a bare * becomes each table's columns in the written order, so a name
+// that two tables share still reads the first one's value.
+void keepStarOrder(Tokens& t, Range selectList, const Tokens& qualifiers) {
+    std::vector<Range> columns = splitCommas(t, selectList);
+    for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+        size_t star = next(t, column->begin);
+        if (star < column->end && column == std::prev(columns.rend()) &&
+            (t[star].isWord("DISTINCT") || t[star].isWord("UNIQUE") || t[star].isWord("ALL"))) {
+            star = next(t, star + 1);
+        }
+        if (star >= column->end || !t[star].isOperator("*") || next(t, star + 1) < column->end) {
+            continue;
+        }
+        Tokens expansion;
+        for (const Token& qualifier : qualifiers) {
+            if (!expansion.empty()) {
+                expansion.push_back(punct(TokenKind::Comma, ","));
+                expansion.push_back(space());
+            }
+            expansion.push_back(qualifier);
+            expansion.push_back(punct(TokenKind::Dot, "."));
+            expansion.push_back(t[star]);
+        }
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(star));
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(star), expansion.begin(), expansion.end());
+    }
 }
 
 // Rewrites the block holding the (+) at `mark`; afterwards no (+) is left at its level.
@@ -96,10 +135,13 @@ void rewriteBlock(Tokens& t, size_t mark) {
     const Block block = enclosingBlock(t, mark, "(+)");
     const size_t from = findAtLevel(t, block.select + 1, block.end, "FROM");
     const size_t where = from == npos ? npos : findAtLevel(t, from + 1, block.end, "WHERE");
-    if (where == npos || mark < where) {
-        throw TranslationError("(+) is only understood in the WHERE of a query with a FROM list");
+    const size_t end = where == npos ? npos : clauseEnd(t, where + 1, block.end);
+    // Oracle refuses a mark in ORDER BY, GROUP BY and the like; left there, it would never go.
+    if (where == npos || mark < where || mark >= end) {
+        throw TranslationError(markText(t, mark) +
+                               " stands outside the WHERE clause: (+) is only understood in the "
+                               "WHERE of a query with a FROM list");
     }
-    const size_t end = clauseEnd(t, where + 1, block.end);
     bool hasOr = false;
     const std::vector<Range> terms = splitConjunction(t, Range{where + 1, end}, hasOr);
     if (hasOr) {
@@ -108,8 +150,10 @@ void rewriteBlock(Tokens& t, size_t mark) {
 
     const std::vector<Range> items = splitCommas(t, Range{from + 1, where});
     std::vector<std::string> aliases;
+    Tokens qualifiers;  // each item's alias or table name as written
     for (const Range& item : items) {
         aliases.push_back(aliasOf(t, item));
+        qualifiers.push_back(t[previous(t, item.end)]);
     }
 
     std::map<std::string, std::vector<Tokens>> conditions;  // outer table -> its ON terms
@@ -151,11 +195,13 @@ void rewriteBlock(Tokens& t, size_t mark) {
     std::set<std::string> placed;
     std::vector<size_t> pending;
     bool first = true;
+    bool reordered = false;
     for (size_t k = 0; k < items.size(); ++k) {
         if (conditions.contains(aliases[k])) {
             pending.push_back(k);
             continue;
         }
+        reordered = reordered || !pending.empty();
         if (!first) {
             clause.push_back(punct(TokenKind::Comma, ","));
             clause.push_back(space());
@@ -181,6 +227,7 @@ void rewriteBlock(Tokens& t, size_t mark) {
             throw TranslationError("outer joins that depend on each other in a circle");
         }
         const size_t k = *ready;
+        reordered = reordered || ready != pending.begin();
         pending.erase(ready);
         for (const char* w : {"LEFT", "JOIN"}) {
             clause.push_back(space());
@@ -221,18 +268,25 @@ void rewriteBlock(Tokens& t, size_t mark) {
     t.erase(t.begin() + static_cast<std::ptrdiff_t>(from),
             t.begin() + static_cast<std::ptrdiff_t>(end));
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(from), clause.begin(), clause.end());
+    if (reordered) {
+        keepStarOrder(t, Range{block.select + 1, from}, qualifiers);
+    }
 }
 
 }  // namespace
 
 void outerJoins(Tokens& t) {
-    for (;;) {
-        const auto mark = std::find_if(t.begin(), t.end(),
-                                       [](const Token& token) { return token.isOperator("(+)"); });
-        if (mark == t.end()) {
-            return;
+    const auto isMark = [](const Token& token) { return token.isOperator("(+)"); };
+    for (auto left = std::count_if(t.begin(), t.end(), isMark); left > 0;) {
+        const auto mark = static_cast<size_t>(std::find_if(t.begin(), t.end(), isMark) - t.begin());
+        const std::string text = markText(t, mark);
+        rewriteBlock(t, mark);
+        // Every rewrite takes its mark away; one that cannot must not be tried again forever.
+        const auto now = std::count_if(t.begin(), t.end(), isMark);
+        if (now >= left) {
+            throw TranslationError("cannot place the outer join " + text);
         }
-        rewriteBlock(t, static_cast<size_t>(mark - t.begin()));
+        left = now;
     }
 }
 

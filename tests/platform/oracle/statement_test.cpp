@@ -30,6 +30,19 @@ TEST_F(StatementTest, BindsByNameWhateverTheOrderAndCase) {
               "ORA-01036: illegal variable name/number (NOPE)");
 }
 
+TEST_F(StatementTest, StarOverAnOuterJoinKeepsTheWrittenColumnOrder) {
+    connection->executeNative("CREATE TABLE NORVA_PDV.ITEM(ID NUMBER, NOME VARCHAR2(40))");
+    connection->executeNative("INSERT INTO NORVA_PDV.FORMA(ID, NOME) VALUES (1, 'forma')");
+    connection->executeNative("INSERT INTO NORVA_PDV.ITEM VALUES (1, 'item')");
+    Statement statement(*connection,
+                        "SELECT * FROM NORVA_PDV.ITEM I, NORVA_PDV.FORMA F WHERE F.ID = I.ID(+)");
+    ASSERT_TRUE(statement.step());
+    ASSERT_EQ(statement.columnCount(), 6);
+    EXPECT_EQ(statement.columnName(1), "NOME");
+    EXPECT_EQ(render(statement.value(1)), "text:item");
+    EXPECT_EQ(render(statement.value(3)), "text:forma");
+}
+
 TEST_F(StatementTest, BindRules) {
     const QDateTime moment(QDate(2024, 3, 14), QTime(13, 45, 10));
     const struct {
