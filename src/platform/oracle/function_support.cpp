@@ -121,6 +121,17 @@ std::optional<qint64> integerOf(sqlite3_value* value) {
     }
 }
 
+std::string_view cutToTextLimit(std::string_view utf8Text) {
+    if (utf8Text.size() <= kMaxTextBytes) {
+        return utf8Text;
+    }
+    std::size_t end = kMaxTextBytes;
+    while (end > 0 && (static_cast<unsigned char>(utf8Text[end]) & 0xC0) == 0x80) {
+        --end;  // back to the first byte of the character cut through
+    }
+    return utf8Text.substr(0, end);
+}
+
 std::u32string codePoints(std::string_view utf8Text) {
     const QList<uint> units =
         QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())).toUcs4();

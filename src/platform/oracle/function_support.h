@@ -62,6 +62,12 @@ std::optional<std::string> textOf(sqlite3_value* value);
 /// empty text. Throws ORA-01722 for text that is no number.
 std::optional<qint64> integerOf(sqlite3_value* value);
 
+/// The server's limit for a text value in SQL, in bytes.
+inline constexpr std::size_t kMaxTextBytes = 4000;
+
+/// The text cut to kMaxTextBytes, never inside a character, as the server cuts what RPAD builds.
+std::string_view cutToTextLimit(std::string_view utf8);
+
 /// Text as Unicode code points, so lengths and positions count characters, not bytes.
 std::u32string codePoints(std::string_view utf8);
 std::string utf8(std::u32string_view text);

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 #include "function_support.h"
@@ -34,17 +35,22 @@ void lower(sqlite3_context* context, int, sqlite3_value** argv) {
                             .toStdString());
 }
 
+// a || b || ...: the server refuses a result longer than its text limit.
 void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {
     std::string result;
     for (int i = 0; i < argc; ++i) {
         if (const auto text = textOf(argv[i])) {
+            if (result.size() + text->size() > kMaxTextBytes) {
+                throw Error("ORA-01489: result of string concatenation is too long");
+            }
             result += *text;
         }
     }
     resultOracleText(context, result);
 }
 
-// RPAD(text, width [, pad]): pads or cuts to `width` characters.
+// RPAD(text, width [, pad]): pads or cuts to `width` characters, and to the server's text limit
+// before anything is built, so a huge width costs no more than 4,000 characters do.
 void rpad(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const auto text = textOf(argv[0]);
     const auto width = integerOf(argv[1]);
@@ -53,20 +59,17 @@ void rpad(sqlite3_context* context, int argc, sqlite3_value** argv) {
         sqlite3_result_null(context);
         return;
     }
-    if (*width > sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LENGTH, -1)) {
-        sqlite3_result_error_toobig(context);
-        return;
-    }
+    // A character takes a byte at least, so the limit in bytes bounds the characters too.
+    const auto size = static_cast<std::size_t>(std::min<qint64>(*width, kMaxTextBytes));
     std::u32string result = codePoints(*text);
     const std::u32string filler = codePoints(*pad);
-    const auto size = static_cast<std::size_t>(*width);
     if (result.size() > size) {
         result.resize(size);
     }
     for (std::size_t i = 0; result.size() < size; ++i) {
         result += filler[i % filler.size()];
     }
-    resultOracleText(context, utf8(result));
+    resultOracleText(context, cutToTextLimit(utf8(result)));
 }
 
 // SUBSTR(text, position [, length]): position 0 acts as 1, a negative one counts from the end.

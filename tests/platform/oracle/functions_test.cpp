@@ -68,6 +68,21 @@ TEST_F(FunctionsTest, RpadCountsCharacters) {
     });
 }
 
+TEST_F(FunctionsTest, TextStopsAtTheServersLimit) {
+    // RPAD cuts at 4,000 bytes, never inside a character; a longer || is refused.
+    expectAll({
+        {"SELECT LENGTH(RPAD('x', 100000000)) FROM DUAL", "int:4000"},
+        {"SELECT LENGTH(RPAD('x', 9223372036854775807, 'ab')) FROM DUAL", "int:4000"},
+        {"SELECT LENGTH(RPAD('ç', 4000, 'ç')) FROM DUAL", "int:2000"},
+        {"SELECT LENGTH(RPAD('a', 4000, 'ç')) FROM DUAL", "int:2000"},
+        {"SELECT LENGTH(RPAD('x', 4000) || '') FROM DUAL", "int:4000"},
+    });
+    expectErrors({
+        {"SELECT RPAD('x', 4000) || 'y' FROM DUAL",
+         "ORA-01489: result of string concatenation is too long"},
+    });
+}
+
 TEST_F(FunctionsTest, SubstrFollowsTheServer) {
     expectAll({
         {"SELECT SUBSTR('abcdef', 0, 2) FROM DUAL", "text:ab"},
