@@ -36,9 +36,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             line.suiteDir = valueOf(arguments, i);
         } else if (argument == QLatin1String("--company")) {
             const QString text = valueOf(arguments, i);
+            // A company code is a whole number: "nan", "inf" or "1.5" names none.
             bool ok = false;
-            line.company = text.toDouble(&ok);
-            if (!ok || line.company < 0) {
+            const qlonglong company = text.toLongLong(&ok);
+            line.company = static_cast<double>(company);
+            if (!ok || company < 0) {
                 invalid(QStringLiteral("--company needs a company code, not \"%1\"").arg(text));
             }
         } else if (argument == QLatin1String("--all")) {

@@ -135,6 +135,10 @@ TEST_F(PdvGuardTool, WrongCommandLinesExit2AndFailuresExit3) {
              Case{{}, 2, "--suite DIR is missing"},
              Case{{"--suite"}, 2, "--suite needs a value"},
              Case{{"--suite", suiteDir(), "--company", "dois"}, 2, "--company needs"},
+             Case{{"--suite", suiteDir(), "--company", "nan"}, 2, "usage: pdv-guard"},
+             Case{{"--suite", suiteDir(), "--company", "inf"}, 2, "--company needs"},
+             Case{{"--suite", suiteDir(), "--company", "1.5"}, 2, "--company needs"},
+             Case{{"--suite", suiteDir(), "--company", "-1"}, 2, "--company needs"},
              Case{{"--suite", suiteDir(), "--verbose"}, 2, "unknown argument"},
              Case{{"--suite", missing}, 3, "pdv-guard: "},
          }) {
