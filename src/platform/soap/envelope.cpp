@@ -34,6 +34,18 @@ QString readText(QXmlStreamReader& reader) {
     return text;
 }
 
+/// A service's text as it goes into a message: its first few hundred characters, so a huge
+/// fault neither floods a message box nor a log.
+QString excerpt(const QString& text) {
+    constexpr qsizetype kMaxCharacters = 300;
+    if (text.size() <= kMaxCharacters) {
+        return text;
+    }
+    const qsizetype cut =
+        text[kMaxCharacters - 1].isHighSurrogate() ? kMaxCharacters - 1 : kMaxCharacters;
+    return text.left(cut) + QStringLiteral("…");
+}
+
 [[noreturn]] void throwFault(QXmlStreamReader& reader) {
     QString code;
     QString text;
@@ -51,8 +63,8 @@ QString readText(QXmlStreamReader& reader) {
     const QString message =
         text.isEmpty()
             ? QStringLiteral("the service answered with a fault without text (faultcode %1)")
-                  .arg(code)
-            : QStringLiteral("the service answered with a fault: %1").arg(text);
+                  .arg(excerpt(code))
+            : QStringLiteral("the service answered with a fault: %1").arg(excerpt(text));
     throw SoapFault(message, code, text);
 }
 

@@ -115,6 +115,16 @@ TEST_F(Answer, FaultWithStatus500CarriesItsFaultString) {
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("Serviço indisponível")));
 }
 
+TEST_F(Answer, LongFaultTextIsCutInTheMessageOnly) {
+    const QByteArray text(60'000, 'x');
+    const Outcome outcome = answeredWith(Reaction::answer(500, faultAnswer(text)));
+    ASSERT_EQ(outcome.error, ErrorKind::Fault) << outcome.message.left(200).toStdString();
+    EXPECT_EQ(outcome.faultString.size(), text.size());
+    EXPECT_TRUE(outcome.message.contains(QString(300, QLatin1Char('x')) + QStringLiteral("…")))
+        << outcome.message.left(200).toStdString();
+    EXPECT_LT(outcome.message.size(), 500);
+}
+
 TEST_F(Answer, FaultWithStatus200IsAFaultToo) {
     const Outcome outcome =
         answeredWith(Reaction::answer(200, faultAnswer("Base de dados fora do ar")));
