@@ -1,25 +1,19 @@
 #pragma once
 
-#include <QByteArray>
-#include <QMap>
 #include <QObject>
 
+#include "httprequestparser.h"
+
 class QTcpSocket;
+class QTimer;
 
-/// One HTTP/1.1 request: method, path, headers (names in lower case) and body.
-struct HttpRequest {
-    QByteArray method;
-    QByteArray path;
-    QMap<QByteArray, QByteArray> headers;
-    QByteArray body;
-};
-
-/// Reads one request from a connection (headers, then a Content-Length body). Emits `request`
-/// once it is complete, or `malformed` with the status to answer.
+/// Reads one request from a connection. Emits `request` once it is complete, or `malformed`
+/// with the status to answer: for a request the parser refuses, or when the client sends
+/// nothing for `idleTimeoutMs` before its request is complete.
 class HttpRequestReader final : public QObject {
     Q_OBJECT
 public:
-    explicit HttpRequestReader(QTcpSocket* socket);
+    HttpRequestReader(QTcpSocket* socket, int idleTimeoutMs);
 
 signals:
     void request(const HttpRequest& request);
@@ -27,13 +21,10 @@ signals:
 
 private:
     void onReadyRead();
-    bool parseHead(qsizetype headEnd);
 
     QTcpSocket* socket_;
-    QByteArray buffer_;
-    HttpRequest request_;
-    qsizetype bodyLength_ = -1;  // known once the head is read
-    bool done_ = false;
+    QTimer* idle_;
+    HttpRequestParser parser_;
 };
 
 /// Writes a whole answer and closes the connection once it is sent.

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "xmllimits.h"
+
 namespace isdm {
 
 const QLatin1String interfaceNamespace("urn:u_sDM-IsDM");
@@ -233,6 +235,9 @@ QByteArray faultAnswer(const QString& faultCode, const QString& faultString) {
 }
 
 std::optional<RequestedOperation> requestedOperation(const QByteArray& body) {
+    if (!withinXmlLimits(body)) {
+        return std::nullopt;
+    }
     QXmlStreamReader reader(body);
     int depth = 0;
     bool inBody = false;

@@ -17,7 +17,7 @@ QByteArray statusAnswer(bool status);
 QByteArray faultAnswer(const QString& faultCode, const QString& faultString);
 
 /// The operation element of a request body: {namespace}name. Empty when the body is not a SOAP
-/// 1.1 envelope with one (or carries a DTD).
+/// 1.1 envelope with one, carries a DTD, or goes beyond the XmlLimits.
 struct RequestedOperation {
     QString namespaceUri;
     QString name;

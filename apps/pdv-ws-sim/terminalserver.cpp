@@ -6,15 +6,22 @@
 #include "httprequestreader.h"
 #include "isdmdocuments.h"
 
-TerminalServer::TerminalServer(const TerminalBehaviour& behaviour, QObject* parent)
-    : QTcpServer(parent), behaviour_(behaviour) {
+TerminalServer::TerminalServer(const TerminalBehaviour& behaviour, const ServerLimits& limits,
+                               QObject* parent)
+    : QTcpServer(parent), behaviour_(behaviour), limits_(limits) {
     connect(this, &QTcpServer::newConnection, this, &TerminalServer::onNewConnection);
 }
 
 void TerminalServer::onNewConnection() {
     while (QTcpSocket* socket = nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        auto* reader = new HttpRequestReader(socket);
+        if (connections_ >= limits_.maxConnections) {
+            sendAnswer(socket, 503, "Service Unavailable", "Too many connections", "text/plain");
+            continue;
+        }
+        ++connections_;
+        connect(socket, &QObject::destroyed, this, [this] { --connections_; });
+        auto* reader = new HttpRequestReader(socket, limits_.idleTimeoutMs);
         connect(reader, &HttpRequestReader::request, this,
                 [this, socket](const HttpRequest& request) { handle(socket, request); });
         connect(reader, &HttpRequestReader::malformed, this,

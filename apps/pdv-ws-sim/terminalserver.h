@@ -7,12 +7,20 @@
 class QTcpSocket;
 struct HttpRequest;
 
+/// What one terminal's server holds for its clients at most, so a client that connects and
+/// sends little or nothing cannot wear the simulator down for the other terminals.
+struct ServerLimits {
+    int idleTimeoutMs = 10'000;  // without a byte while a request is coming
+    int maxConnections = 256;    // open at once; the guard asks 32 terminals ahead, on one port
+};
+
 /// One simulated terminal: the WSDL document at /wsdl/IsDM and the IsDM service at /soap/IsDM,
 /// answering statusWS as its behaviour says.
 class TerminalServer final : public QTcpServer {
     Q_OBJECT
 public:
-    explicit TerminalServer(const TerminalBehaviour& behaviour, QObject* parent = nullptr);
+    explicit TerminalServer(const TerminalBehaviour& behaviour, const ServerLimits& limits = {},
+                            QObject* parent = nullptr);
 
 private:
     void onNewConnection();
@@ -23,4 +31,6 @@ private:
                      const QByteArray& contentType = "text/xml; charset=utf-8");
 
     TerminalBehaviour behaviour_;
+    ServerLimits limits_;
+    int connections_ = 0;
 };
