@@ -1,0 +1,21 @@
+// The Oracle-SQL lexer and translator, anonymous blocks (the block splitter) included. A
+// TranslationError is an answer; a crash, a hang or a sanitizer report is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/oracle/error.h"
+#include "platform/oracle/lexer.h"
+#include "platform/oracle/translator.h"
+#include "suite/suite.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const oracle::Translator translator(suite::packageNames());
+    const std::string_view sql(reinterpret_cast<const char*>(data), size);
+    try {
+        (void)oracle::tokenize(sql);
+        (void)translator.translateUncached(sql);
+    } catch (const oracle::TranslationError&) {
+    }
+    return 0;
+}
