@@ -25,7 +25,9 @@ protected:
     /// What the server sent before it closed the connection; empty when it did not close it.
     static QByteArray answerUntilClosed(QTcpSocket& socket) {
         QByteArray answer;
-        QObject::connect(&socket, &QTcpSocket::readyRead, [&] { answer += socket.readAll(); });
+        const QObject scope;  // ends the connection with this call
+        QObject::connect(&socket, &QTcpSocket::readyRead, &scope,
+                         [&] { answer += socket.readAll(); });
         if (!uitest::processUntil(
                 [&] { return socket.state() == QAbstractSocket::UnconnectedState; })) {
             return {};
