@@ -26,6 +26,8 @@ ProgramResult runProgram(const QString& program, const QStringList& arguments,
                          const std::vector<std::pair<QString, QString>>& environment) {
     QProcess process;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    // A password of the developer's shell must not stand in for the one a test means.
+    variables.remove(QStringLiteral("FORMASPDV_PASSWORD"));
     for (const auto& [name, value] : environment) {
         variables.insert(name, value);
     }

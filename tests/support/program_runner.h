@@ -20,8 +20,9 @@ struct ProgramResult {
 /// else the build's own at `builtPath`.
 QString programPath(const char* variable, const char* builtPath);
 
-/// Runs a program to its end with `environment` added to the test's own. A run that does not
-/// end fails the test and is killed.
+/// Runs a program to its end with `environment` added to the test's own, less any
+/// FORMASPDV_PASSWORD the test does not give. A run that does not end fails the test and is
+/// killed.
 ProgramResult runProgram(const QString& program, const QStringList& arguments,
                          const std::vector<std::pair<QString, QString>>& environment = {});
 
