@@ -167,6 +167,17 @@ TEST_F(Passwords, ASuiteIsItsOwnersOnly) {
     }
 }
 
+TEST_F(Passwords, TheSettingsAreInstalledForTheirOwnerOnly) {
+    const QString prefix = temp.filePath(QStringLiteral("instalacao"));
+    const testsupport::ProgramResult installed = testsupport::runProgram(
+        QStringLiteral(CMAKE_COMMAND_PATH), {QStringLiteral("--install"), QStringLiteral(BUILD_DIR),
+                                             QStringLiteral("--prefix"), prefix});
+    ASSERT_EQ(installed.exitCode, 0) << installed.err;
+    for (const char* name : {"suite.conf", "formaspdv.conf"}) {
+        EXPECT_EQ(mode(prefix + "/share/formaspdv/" + name), 0600u) << name;
+    }
+}
+
 testsupport::ProgramResult runHost(const QStringList& arguments,
                                    std::vector<std::pair<QString, QString>> environment) {
     environment.emplace_back(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
