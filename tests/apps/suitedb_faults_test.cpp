@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "suitedb_runner.h"
@@ -15,33 +14,21 @@ namespace {
 using suitedbtest::Result;
 using suitedbtest::Runner;
 
-QString suitedbPath() {
-    return testsupport::programPath("SUITEDB", SUITEDB_PATH);
-}
-
-QProcessEnvironment environmentWith(const Runner& runner) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("FORMASPDV_PASSWORD"));
-    environment.insert(QStringLiteral("SUITEDB_CONFIG"), runner.settingsFile());
-    return environment;
+// Runs suitedb with the system's limit on one of its resources.
+Result runLimited(const Runner& suitedb, const QStringList& arguments, int resource, rlim_t limit) {
+    return suitedb.run(arguments, {}, [resource, limit] {
+        const rlimit both{limit, RLIM_INFINITY};
+        setrlimit(resource, &both);
+    });
 }
 
 TEST(SuitedbFaults, AFileSizeLimitIsAWriteErrorThatLeavesNothingBehind) {
     const Runner suitedb;
     QTemporaryDir temp;
     const QString dir = temp.filePath(QStringLiteral("limitada"));
-    QProcess process;
-    process.setProcessEnvironment(environmentWith(suitedb));
-    process.setChildProcessModifier([] {
-        const rlimit limit{64 * 1024, 64 * 1024};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    process.start(suitedbPath(), {QStringLiteral("create"), dir, QStringLiteral("--demo")});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    const std::string err = process.readAllStandardError().toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed by a signal";
-    EXPECT_EQ(process.exitCode(), 1) << err;
-    EXPECT_TRUE(err.starts_with("disk I/O error (File too large: ")) << err;
+    const Result limited = runLimited(suitedb, {"create", dir, "--demo"}, RLIMIT_FSIZE, 64 * 1024);
+    EXPECT_EQ(limited.exitCode, 1) << "killed by a signal: " << limited.err;
+    EXPECT_TRUE(limited.err.starts_with("disk I/O error (File too large: ")) << limited.err;
     // Nothing half-built is left to block the next create.
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList());
@@ -52,18 +39,10 @@ TEST(SuitedbFaults, ACreateKilledHalfWayDoesNotBlockTheNext) {
     const Runner suitedb;
     QTemporaryDir temp;
     const QString dir = temp.filePath(QStringLiteral("interrompida"));
-    QProcess process;
-    process.setProcessEnvironment(environmentWith(suitedb));
     // The system kills it (SIGXCPU) after a second of work, long before this volume is built.
-    process.setChildProcessModifier([] {
-        const rlimit limit{1, RLIM_INFINITY};
-        setrlimit(RLIMIT_CPU, &limit);
-    });
-    process.start(suitedbPath(),
-                  {QStringLiteral("create"), dir, QStringLiteral("--pdvs"), QStringLiteral("100"),
-                   QStringLiteral("--coupons"), QStringLiteral("2000000")});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    ASSERT_EQ(process.exitStatus(), QProcess::CrashExit) << "the create ended before the kill";
+    const Result killed = runLimited(
+        suitedb, {"create", dir, "--pdvs", "100", "--coupons", "2000000"}, RLIMIT_CPU, 1);
+    ASSERT_EQ(killed.exitCode, -1) << "the create ended before the kill";
 
     const Result again = suitedb.run({"create", dir});
     EXPECT_EQ(again.exitCode, 0) << again.err;

@@ -13,7 +13,8 @@ using Result = testsupport::ProgramResult;
 class Runner final {
 public:
     Result run(const QStringList& arguments,
-               std::vector<std::pair<QString, QString>> environment = {}) const;
+               std::vector<std::pair<QString, QString>> environment = {},
+               const std::function<void()>& inChild = {}) const;
     /// The settings file the runs use.
     QString settingsFile() const { return settings_.path(); }
 
