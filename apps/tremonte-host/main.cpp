@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,19 @@ std::optional<std::string> optionValue(const QCommandLineParser& parser,
     return parser.value(option).toStdString();
 }
 
+QtMessageHandler qtOwnHandler = nullptr;
+
+// Qt ends the process with abort() when it cannot open the display: an X server not up yet, or
+// one that refuses this client. That is a failed start like any other: its message, exit 1.
+void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    qtOwnHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "tremonte-host: cannot open the display \"%s\"\n",
+                     qgetenv("DISPLAY").constData());
+        std::_Exit(1);
+    }
+}
+
 int fail(const QString& message) {
     std::fprintf(stderr, "tremonte-host: %s\n", message.toLocal8Bit().constData());
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
@@ -44,7 +58,9 @@ int fail(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qtOwnHandler = qInstallMessageHandler(exitOnFatal);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtOwnHandler);
     QApplication::setApplicationName(QStringLiteral("tremonte-host"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
