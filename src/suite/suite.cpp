@@ -57,10 +57,13 @@ fs::path withoutTrailingSlash(const fs::path& path) {
     return path.has_filename() ? path : path.parent_path();
 }
 
-// A new folder beside `target`, on the same file system, that only its owner may enter.
+// A new folder that only its owner may enter, on the same file system as `target`: inside it
+// when it is a folder already, else beside it.
 fs::path makePrivateDirectory(const fs::path& target) {
+    std::error_code error;
+    const fs::path parent = fs::is_directory(target, error) ? target : target.parent_path();
     std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".creating-XXXXXX")).string();
+        (parent / ("." + target.filename().string() + ".creating-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw oracle::Error("cannot create " + target.string() + ": " +
                             std::generic_category().message(errno));
@@ -68,18 +71,18 @@ fs::path makePrivateDirectory(const fs::path& target) {
     return pattern;
 }
 
-// Renames the built suite to `target`. Into a folder that holds other files already, each file
-// is linked in (never over an existing one), the main file last, since it marks a suite.
+// Puts the built suite at `target`: renames the folder, or, into a folder that is there
+// already, links each file in (never over an existing one), the main file last, since it marks
+// a suite.
 void moveIntoPlace(const fs::path& building, const fs::path& target) {
-    std::error_code error;
-    if (!fs::exists(target, error) ||
-        (fs::is_directory(target, error) && fs::is_empty(target, error))) {
+    if (building.parent_path() != target) {
         if (::rename(building.c_str(), target.c_str()) != 0) {
             throw oracle::Error("cannot create " + target.string() + ": " +
                                 std::generic_category().message(errno));
         }
         return;
     }
+    std::error_code error;
     std::vector<fs::path> files = suiteFiles(building);
     std::rotate(files.begin(), files.begin() + 1, files.end());
     std::vector<fs::path> placed;
@@ -155,8 +158,8 @@ void create(const fs::path& dir, const CreateOptions& options) {
     if (error) {
         throw oracle::Error("cannot create " + dir.string() + ": " + error.message());
     }
-    // Built apart and moved in whole: a create that is killed half-way leaves nothing in DIR
-    // that would block the next one.
+    // Built apart and moved in whole: a create that is killed half-way leaves nothing that
+    // would block the next one.
     const fs::path building = makePrivateDirectory(target);
     try {
         {
