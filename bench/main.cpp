@@ -1,13 +1,16 @@
 // Runs the benchmarks:
 // formaspdv_bench [--suite DIR] [--methods-suite DIR] [--screen-suite DIR] [--password P] [FILTER]
+// The suites' password comes from --password, else FORMASPDV_PASSWORD.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "figures.h"
+#include "suite/password_input.h"
 
 namespace bench {
 void translateBench();
@@ -15,13 +18,14 @@ void guardBench(const std::filesystem::path& suiteDir, const std::string& passwo
 void datasetBench(const std::filesystem::path& suiteDir, const std::string& password);
 void guardWalkBench();
 void screenBench(const std::filesystem::path& suiteDir, const std::string& password);
+void passwordBench();
 }  // namespace bench
 
 int main(int argc, char** argv) {
     std::filesystem::path suiteDir;
     std::filesystem::path methodsSuiteDir;
     std::filesystem::path screenSuiteDir;
-    std::string password;
+    std::optional<std::string> passwordOption;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--suite" && i + 1 < argc) {
@@ -31,7 +35,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--screen-suite" && i + 1 < argc) {
             screenSuiteDir = argv[++i];
         } else if (arg == "--password" && i + 1 < argc) {
-            password = argv[++i];
+            passwordOption = argv[++i];
         } else {
             bench::setFilter(arg);
         }
@@ -40,7 +44,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     try {
+        const std::string password =
+            suite::givenPassword(passwordOption, std::nullopt).value_or(std::string());
         bench::translateBench();
+        bench::passwordBench();
         bench::guardBench(suiteDir, password);
         bench::datasetBench(methodsSuiteDir, password);
         bench::guardWalkBench();

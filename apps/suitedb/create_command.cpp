@@ -2,13 +2,14 @@
 
 #include "arguments.h"
 #include "commands.h"
-#include "suite/settings.h"
+#include "passwords.h"
 #include "suite/suite.h"
 
 namespace suitedb {
 
 int createCommand(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {"demo"}, {"pdvs", "coupons", "methods", "admin-password"});
+    const Arguments arguments(args, {"demo"},
+                              {"pdvs", "coupons", "methods", "admin-password", "password-file"});
     if (arguments.positional().size() != 1) {
         throw UsageError("create needs exactly one DIR");
     }
@@ -20,9 +21,7 @@ int createCommand(const std::vector<std::string>& args) {
     if (options.coupons > 0 && options.pdvs == 0) {
         throw UsageError("--coupons needs --pdvs");
     }
-    const std::optional<std::string> password = arguments.value("admin-password");
-    options.administratorPassword =
-        password ? *password : suite::Settings::load().value("administrator_password");
+    options.administratorPassword = administratorPassword(arguments, "admin-password");
     suite::create(arguments.positional()[0], options);
     return 0;
 }

@@ -1,5 +1,6 @@
 // suitedb: creates suite databases, runs Oracle-dialect statements on them and manages users.
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -12,12 +13,14 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: suitedb create DIR [--demo] [--pdvs N] [--coupons N] [--methods N]"
-    " [--admin-password P]\n"
-    "       suitedb sql DIR [--user U] [--password P] [--company N] [--param NAME=VALUE]..."
-    " STATEMENT\n"
+    " [--admin-password P | --password-file FILE]\n"
+    "       suitedb sql DIR [--user U] [--password P | --password-file FILE] [--company N]"
+    " [--param NAME=VALUE]... STATEMENT\n"
     "       suitedb translate STATEMENT\n"
-    "       suitedb user DIR NAME [--password P] [--company N] [--no-insert 0|1]"
-    " [--no-update 0|1] [--no-delete 0|1]\n";
+    "       suitedb user DIR NAME [--password P | --password-file FILE] [--company N]"
+    " [--no-insert 0|1] [--no-update 0|1] [--no-delete 0|1]\n"
+    "A password not on the command line comes from FORMASPDV_PASSWORD (for user: a new user's\n"
+    "only), else from the settings (create, sql), else is asked for on the terminal.\n";
 
 int run(const std::string& command, const std::vector<std::string>& args) {
     if (command == "create") {
@@ -38,6 +41,9 @@ int run(const std::string& command, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Past a file-size limit a write fails (EFBIG) and is reported like any other, instead of the
+    // signal ending the program mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
         std::cerr << kUsage;
         return 2;

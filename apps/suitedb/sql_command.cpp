@@ -5,9 +5,9 @@
 
 #include "arguments.h"
 #include "commands.h"
+#include "passwords.h"
 #include "platform/oracle/connection.h"
 #include "platform/oracle/statement.h"
-#include "suite/settings.h"
 #include "suite/suite.h"
 #include "suite/value_text.h"
 
@@ -85,7 +85,8 @@ void printLine(const std::vector<std::string>& fields) {
 }  // namespace
 
 int sqlCommand(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {}, {"user", "password", "company", "param"}, {"param"});
+    const Arguments arguments(args, {}, {"user", "password", "password-file", "company", "param"},
+                              {"param"});
     if (arguments.positional().size() != 2) {
         throw UsageError("sql needs a DIR and one STATEMENT");
     }
@@ -102,13 +103,11 @@ int sqlCommand(const std::vector<std::string>& args) {
         parameters.emplace_back(name, parameterValue(param.substr(equals + 1)));
     }
     const std::string user = arguments.value("user").value_or(suite::kAdministrator);
-    const std::optional<std::string> password = arguments.value("password");
     const std::optional<int> company = arguments.number("company", 0, 999999999);
     const std::string& text = arguments.positional()[1];
 
-    const auto connection = suite::open(
-        arguments.positional()[0], user,
-        password ? *password : suite::Settings::load().value("administrator_password"), company);
+    const auto connection = suite::open(arguments.positional()[0], user,
+                                        administratorPassword(arguments, "password"), company);
     const bool block = connection->translator().translate(text)->block;
     oracle::Statement statement(*connection, text);
     for (const auto& [name, value] : parameters) {

@@ -1,22 +1,34 @@
 #include "arguments.h"
 #include "commands.h"
+#include "suite/password_input.h"
 #include "suite/suite.h"
 
 namespace suitedb {
 
 int userCommand(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {},
-                              {"password", "company", "no-insert", "no-update", "no-delete"});
+    const Arguments arguments(
+        args, {}, {"password", "password-file", "company", "no-insert", "no-update", "no-delete"});
     if (arguments.positional().size() != 2) {
         throw UsageError("user needs a DIR and a NAME");
     }
     suite::UserChange change;
-    change.password = arguments.value("password");
     change.company = arguments.number("company", 0, 999999999);
     change.noInsert = arguments.number("no-insert", 0, 1);
     change.noUpdate = arguments.number("no-update", 0, 1);
     change.noDelete = arguments.number("no-delete", 0, 1);
-    suite::changeUser(arguments.positional()[0], arguments.positional()[1], change);
+    const std::string& dir = arguments.positional()[0];
+    const std::string& name = arguments.positional()[1];
+    // FORMASPDV_PASSWORD is most often the password a shell logs in with: it sets a password
+    // only for a user that has none yet, never replacing an existing user's.
+    change.password =
+        suite::givenPassword(arguments.value("password"), arguments.value("password-file"), false);
+    if (!change.password && !suite::userExists(dir, name)) {
+        change.password = suite::givenPassword(std::nullopt, std::nullopt);
+        if (!change.password) {
+            change.password = suite::promptPassword("Password of the new user " + name + ": ");
+        }
+    }
+    suite::changeUser(dir, name, change);
     return 0;
 }
 

@@ -1,14 +1,19 @@
-// tremonte-host --suite DIR [--user U] [--password P] [--modal|--modeless] [--language 1|2|3]
-//               [--no-handle]
+// tremonte-host --suite DIR [--user U] [--password P | --password-file FILE] [--modal|--modeless]
+//               [--language 1|2|3] [--no-handle]
+// A password not given comes from FORMASPDV_PASSWORD, else is asked for in a dialog.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "host_window.h"
 #include "platform/oracle/connection.h"
+#include "suite/password_input.h"
 #include "suite/suite.h"
 
 namespace {
@@ -18,6 +23,27 @@ bool ask(QString& value, const QString& label, bool secret) {
     value = QInputDialog::getText(nullptr, QStringLiteral("Tremonte Retaguarda"), label,
                                   secret ? QLineEdit::Password : QLineEdit::Normal, value, &ok);
     return ok;
+}
+
+std::optional<std::string> optionValue(const QCommandLineParser& parser,
+                                       const QCommandLineOption& option) {
+    if (!parser.isSet(option)) {
+        return std::nullopt;
+    }
+    return parser.value(option).toStdString();
+}
+
+QtMessageHandler qtOwnHandler = nullptr;
+
+// Qt ends the process with abort() when it cannot open the display: an X server not up yet, or
+// one that refuses this client. That is a failed start like any other: its message, exit 1.
+void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    qtOwnHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "tremonte-host: cannot open the display \"%s\"\n",
+                     qgetenv("DISPLAY").constData());
+        std::_Exit(1);
+    }
 }
 
 int fail(const QString& message) {
@@ -32,7 +58,9 @@ int fail(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qtOwnHandler = qInstallMessageHandler(exitOnFatal);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtOwnHandler);
     QApplication::setApplicationName(QStringLiteral("tremonte-host"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -44,6 +72,9 @@ int main(int argc, char** argv) {
                                         QStringLiteral("U"));
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Password."),
                                             QStringLiteral("P"));
+    const QCommandLineOption passwordFileOption(
+        QStringLiteral("password-file"), QStringLiteral("File whose first line is the password."),
+        QStringLiteral("FILE"));
     const QCommandLineOption modalOption(QStringLiteral("modal"),
                                          QStringLiteral("Open the screen modally at start."));
     const QCommandLineOption modelessOption(QStringLiteral("modeless"),
@@ -53,8 +84,8 @@ int main(int argc, char** argv) {
                                             QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption noHandleOption(QStringLiteral("no-handle"),
                                             QStringLiteral("Let the plug-in log in by itself."));
-    parser.addOptions({suiteOption, userOption, passwordOption, modalOption, modelessOption,
-                       languageOption, noHandleOption});
+    parser.addOptions({suiteOption, userOption, passwordOption, passwordFileOption, modalOption,
+                       modelessOption, languageOption, noHandleOption});
     parser.process(app);
     if (!parser.isSet(suiteOption)) {
         std::fprintf(stderr, "tremonte-host: --suite DIR is required\n");
@@ -67,8 +98,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::optional<std::string> password;
+    try {
+        password = suite::givenPassword(optionValue(parser, passwordOption),
+                                        optionValue(parser, passwordFileOption));
+    } catch (const std::exception& error) {
+        return fail(QString::fromUtf8(error.what()));
+    }
     HostWindow::Session session{parser.value(suiteOption), parser.value(userOption),
-                                parser.value(passwordOption), language,
+                                QString::fromStdString(password.value_or(std::string())), language,
                                 !parser.isSet(noHandleOption)};
     if (session.user.isEmpty()) {
         session.user = QString::fromLatin1(suite::kAdministrator);
@@ -76,7 +114,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!parser.isSet(passwordOption) &&
+    if (!password &&
         !ask(session.password, QStringLiteral("Senha de %1:").arg(session.user), true)) {
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/oracle/error.h"
+#include "platform/oracle/sqlite_error.h"
 
 namespace suite {
 
@@ -18,7 +19,8 @@ NativeStatement::~NativeStatement() {
 }
 
 void NativeStatement::fail() const {
-    throw oracle::Error(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
+    const int code = sqlite3_extended_errcode(db_);
+    throw oracle::Error(sqlite3_errmsg(db_) + oracle::systemCause(db_, code), code);
 }
 
 NativeStatement& NativeStatement::bind(int index, std::int64_t value) {
@@ -110,7 +112,8 @@ void executeNative(sqlite3* db, std::string_view sql) {
     if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string error = message ? message : sqlite3_errmsg(db);
         sqlite3_free(message);
-        throw oracle::Error(error, sqlite3_extended_errcode(db));
+        const int code = sqlite3_extended_errcode(db);
+        throw oracle::Error(error + oracle::systemCause(db, code), code);
     }
 }
 

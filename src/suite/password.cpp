@@ -1,30 +1,52 @@
 #include "password.h"
 
+#include <sodium.h>
+
 #include <QList>
 #include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
+#include <stdexcept>
 
 namespace suite {
 namespace {
 
-constexpr char kScheme[] = "pbkdf2-sha256";
-constexpr int kIterations = 100000;
-constexpr int kSaltBytes = 16;
-constexpr int kHashBytes = 32;
+// libsodium's interactive level: 64 MiB and two passes, about 0.1 s of one core here.
+constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+constexpr int kAlgorithm = crypto_pwhash_ALG_ARGON2ID13;
+
+constexpr char kPbkdf2Scheme[] = "pbkdf2-sha256";
 
 QByteArray bytes(std::string_view text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool equalInConstantTime(const QByteArray& a, const QByteArray& b) {
-    if (a.size() != b.size()) {
+void requireSodium() {
+    if (sodium_init() < 0) {
+        throw std::runtime_error("the cryptography library libsodium cannot start");
+    }
+}
+
+bool isArgon2id(std::string_view stored) {
+    return stored.starts_with(crypto_pwhash_argon2id_STRPREFIX);
+}
+
+bool verifyPbkdf2(std::string_view password, std::string_view stored) {
+    const QList<QByteArray> parts = bytes(stored).split('$');
+    if (parts.size() != 4 || parts[0] != kPbkdf2Scheme) {
         return false;
     }
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    const QByteArray salt = QByteArray::fromBase64(parts[2]);
+    const QByteArray expected = QByteArray::fromBase64(parts[3]);
+    if (!ok || iterations < 1 || salt.isEmpty() || expected.isEmpty()) {
+        return false;
     }
-    return difference == 0;
+    const QByteArray actual =
+        pbkdf2Sha256(bytes(password), salt, iterations, static_cast<int>(expected.size()));
+    return actual.size() == expected.size() &&
+           sodium_memcmp(actual.constData(), expected.constData(),
+                         static_cast<size_t>(expected.size())) == 0;
 }
 
 }  // namespace
@@ -60,32 +82,40 @@ QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int 
 }
 
 std::string hashPassword(std::string_view password) {
-    QByteArray salt(kSaltBytes, '\0');
-    QRandomGenerator::system()->generate(salt.begin(), salt.end());
-    const QByteArray hash = pbkdf2Sha256(bytes(password), salt, kIterations, kHashBytes);
-    return std::string(kScheme) + '$' + std::to_string(kIterations) + '$' +
-           salt.toBase64().toStdString() + '$' + hash.toBase64().toStdString();
+    requireSodium();
+    char stored[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(stored, password.data(), password.size(), kOpsLimit, kMemLimit,
+                              kAlgorithm) != 0) {
+        throw std::runtime_error("not enough memory to hash the password");
+    }
+    return stored;
 }
 
 bool verifyPassword(std::string_view password, std::string_view stored) {
-    const QList<QByteArray> parts = bytes(stored).split('$');
-    if (parts.size() != 4 || parts[0] != kScheme) {
-        return false;
+    if (!isArgon2id(stored)) {
+        return verifyPbkdf2(password, stored);
     }
-    bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    const QByteArray salt = QByteArray::fromBase64(parts[2]);
-    const QByteArray expected = QByteArray::fromBase64(parts[3]);
-    if (!ok || iterations < 1 || salt.isEmpty() || expected.isEmpty()) {
-        return false;
+    requireSodium();
+    const std::string terminated(stored);
+    return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
+}
+
+bool needsRehash(std::string_view stored) {
+    if (!isArgon2id(stored)) {
+        return true;
     }
-    const QByteArray actual =
-        pbkdf2Sha256(bytes(password), salt, iterations, static_cast<int>(expected.size()));
-    return equalInConstantTime(actual, expected);
+    requireSodium();
+    const std::string terminated(stored);
+    return crypto_pwhash_str_needs_rehash(terminated.c_str(), kOpsLimit, kMemLimit) != 0;
 }
 
 void spendVerificationTime(std::string_view password) {
-    pbkdf2Sha256(bytes(password), QByteArray(kSaltBytes, '\0'), kIterations, kHashBytes);
+    requireSodium();
+    unsigned char key[32];
+    const unsigned char salt[crypto_pwhash_SALTBYTES] = {};
+    // The result is thrown away: only the time counts.
+    [[maybe_unused]] const int rc = crypto_pwhash(key, sizeof key, password.data(), password.size(),
+                                                  salt, kOpsLimit, kMemLimit, kAlgorithm);
 }
 
 }  // namespace suite

@@ -47,6 +47,9 @@ struct UserChange {
     std::optional<int> noDelete{};
 };
 
+/// True when the suite in `dir` has a user of that name (folded to upper case).
+bool userExists(const std::filesystem::path& dir, const std::string& name);
+
 /// Creates the user when missing, then applies the changes given.
 void changeUser(const std::filesystem::path& dir, const std::string& name,
                 const UserChange& change);

@@ -29,6 +29,19 @@ void setRight(sqlite3* db, const std::string& user, const char* column, std::opt
     update.bind(1, *value).bind(2, user).bind(3, kPaymentMethodProgram).run();
 }
 
+// A login that proved the password replaces an older kind of hash by today's. A suite that
+// cannot be written now (read-only, busy) keeps the old one until a later login: no reason to
+// refuse this one.
+void upgradeHash(sqlite3* db, const std::string& name, const std::string& password,
+                 const std::string& stored) {
+    try {
+        NativeStatement update(
+            db, "UPDATE NORVA.USUARIO SET SENHA = ? WHERE NOME_USUARIO = ? AND SENHA = ?");
+        update.bind(1, hashPassword(password)).bind(2, name).bind(3, stored).run();
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
 
 std::string userName(std::string_view name) {
@@ -37,27 +50,45 @@ std::string userName(std::string_view name) {
 
 std::optional<double> authenticate(sqlite3* db, const std::string& user,
                                    const std::string& password) {
-    NativeStatement query(db,
-                          "SELECT SENHA, CODIGO_EMPRESA FROM NORVA.USUARIO"
-                          " WHERE NOME_USUARIO = ?");
-    query.bind(1, userName(user));
-    if (!query.step()) {
-        spendVerificationTime(password);
+    const std::string name = userName(user);
+    std::string stored;
+    std::optional<double> company;
+    {
+        NativeStatement query(db,
+                              "SELECT SENHA, CODIGO_EMPRESA FROM NORVA.USUARIO"
+                              " WHERE NOME_USUARIO = ?");
+        query.bind(1, name);
+        if (!query.step()) {
+            spendVerificationTime(password);
+            throw oracle::Error(kLogonDenied);
+        }
+        stored = query.text(0);
+        if (!query.isNull(1)) {
+            company = query.real(1);
+        }
+    }
+    if (!verifyPassword(password, stored)) {
         throw oracle::Error(kLogonDenied);
     }
-    if (!verifyPassword(password, query.text(0))) {
-        throw oracle::Error(kLogonDenied);
+    if (needsRehash(stored)) {
+        upgradeHash(db, name, password, stored);
     }
-    if (query.isNull(1)) {
-        return std::nullopt;
+    return company;
+}
+
+void requireUsablePassword(std::string_view password) {
+    if (trimmed(password).empty()) {
+        throw oracle::Error("a password may not be empty or blank");
     }
-    return query.real(1);
 }
 
 void applyUserChange(sqlite3* db, const std::string& user, const UserChange& change) {
     const std::string name = userName(user);
     if (name.empty()) {
         throw oracle::Error("a user needs a name");
+    }
+    if (change.password) {
+        requireUsablePassword(*change.password);
     }
     NativeStatement exists(db, "SELECT 1 FROM NORVA.USUARIO WHERE NOME_USUARIO = ?");
     exists.bind(1, name);

@@ -12,7 +12,9 @@ using Result = testsupport::ProgramResult;
 /// temporary directory, holding the tests' administrator password.
 class Runner final {
 public:
-    Result run(const QStringList& arguments) const;
+    Result run(const QStringList& arguments,
+               std::vector<std::pair<QString, QString>> environment = {},
+               const std::function<void()>& inChild = {}) const;
     /// The settings file the runs use.
     QString settingsFile() const { return settings_.path(); }
 

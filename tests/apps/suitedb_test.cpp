@@ -43,6 +43,22 @@ TEST_F(SuitedbTest, CreateMakesASuiteAndRefusesASecond) {
     EXPECT_EQ(again.out, "");
 }
 
+TEST_F(SuitedbTest, CreateInAFolderThatHoldsOtherFilesKeepsThem) {
+    QTemporaryDir temp;
+    QFile other(temp.filePath(QStringLiteral("leia-me.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("notas\n");
+    other.close();
+    const Result created = suitedb.run({"create", temp.path()});
+    EXPECT_EQ(created.exitCode, 0) << created.err;
+    EXPECT_EQ(QDir(temp.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+              QStringList({"NORVA.db", "NORVA_FIN.db", "NORVA_FIS.db", "NORVA_PDV.db",
+                           "leia-me.txt", "suite.db"}));
+    const Result count = suitedb.run({"sql", temp.path(), "SELECT COUNT(*) N FROM NORVA.USUARIO"});
+    EXPECT_EQ(count.out, "N\n1\n") << count.err;
+}
+
 TEST_F(SuitedbTest, AdminPasswordOptionOverridesTheSettings) {
     QTemporaryDir temp;
     const QString dir = temp.filePath(QStringLiteral("s"));

@@ -34,4 +34,19 @@ TEST(TremonteHost, AWrongPasswordEndsWithTheServersMessageOnly) {
     EXPECT_EQ(outcome.err.find("senha-errada"), std::string::npos) << outcome.err;
 }
 
+// Qt's own reaction is abort(): a display that cannot be opened (an X server not up yet) ends
+// the start with a message and exit 1 instead.
+TEST(TremonteHost, ADisplayThatCannotBeOpenedIsAFailedStartNotACrash) {
+    testsupport::TempSuite suite(testsupport::TempSuite::Content::Empty);
+    const testsupport::ProgramResult outcome = testsupport::runProgram(
+        testsupport::programPath("TREMONTE_HOST", TREMONTE_HOST_PATH),
+        {QStringLiteral("--suite"), QString::fromStdString(suite.dir().string())},
+        {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+         {QStringLiteral("DISPLAY"), QStringLiteral("nohost.invalid:0")}});
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
+    EXPECT_NE(outcome.err.find("tremonte-host: cannot open the display \"nohost.invalid:0\""),
+              std::string::npos)
+        << outcome.err;
+}
+
 }  // namespace

@@ -52,7 +52,7 @@ TEST(SuiteCreate, FailedCreationLeavesNothingBehind) {
     options.administratorPassword = "x";
     options.coupons = 10;  // coupons without PDVs to hold them
     EXPECT_THROW(suite::create(dir, options), oracle::Error);
-    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path().toStdString()));
     options.coupons = 0;
     EXPECT_NO_THROW(suite::create(dir, options));
 }

@@ -23,13 +23,19 @@ QString programPath(const char* variable, const char* builtPath) {
 }
 
 ProgramResult runProgram(const QString& program, const QStringList& arguments,
-                         const std::vector<std::pair<QString, QString>>& environment) {
+                         const std::vector<std::pair<QString, QString>>& environment,
+                         const std::function<void()>& inChild) {
     QProcess process;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    // A password of the developer's shell must not stand in for the one a test means.
+    variables.remove(QStringLiteral("FORMASPDV_PASSWORD"));
     for (const auto& [name, value] : environment) {
         variables.insert(name, value);
     }
     process.setProcessEnvironment(variables);
+    if (inChild) {
+        process.setChildProcessModifier(inChild);
+    }
     process.start(program, arguments);
     ProgramResult result;
     if (!process.waitForFinished(kFinishMs)) {

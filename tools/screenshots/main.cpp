@@ -1,4 +1,5 @@
-// screenshots --suite DIR --password P --out DIR
+// screenshots --suite DIR [--password P | --password-file FILE] --out DIR
+// A password not given comes from FORMASPDV_PASSWORD.
 // Opens the payment-method screen of the built plug-in on the suite, alters the method of code
 // 8 and, on its detail screen, opens the write-off type lookup; saves each window as a PNG.
 #include <QAbstractButton>
@@ -12,8 +13,11 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "plugin_library.h"
+#include "suite/password_input.h"
 #include "suite/suite.h"
 
 namespace {
@@ -53,22 +57,35 @@ void selectCode(QTableView* grid, const QString& code) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QString suite;
-    QString password;
+    std::optional<std::string> passwordOption;
+    std::optional<std::string> passwordFile;
     QString out = QStringLiteral(".");
     const QStringList args = QApplication::arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--suite")) {
             suite = args[i + 1];
         } else if (args[i] == QLatin1String("--password")) {
-            password = args[i + 1];
+            passwordOption = args[i + 1].toStdString();
+        } else if (args[i] == QLatin1String("--password-file")) {
+            passwordFile = args[i + 1].toStdString();
         } else if (args[i] == QLatin1String("--out")) {
             out = args[i + 1];
         }
     }
-    if (suite.isEmpty() || password.isEmpty()) {
-        std::fprintf(stderr, "usage: screenshots --suite DIR --password P [--out DIR]\n");
+    std::optional<std::string> given;
+    try {
+        given = suite::givenPassword(passwordOption, passwordFile);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "screenshots: %s\n", error.what());
         return 2;
     }
+    if (suite.isEmpty() || !given) {
+        std::fprintf(stderr,
+                     "usage: screenshots --suite DIR [--password P | --password-file FILE]"
+                     " [--out DIR]\n");
+        return 2;
+    }
+    const QString password = QString::fromStdString(*given);
     QDir().mkpath(out);
     const QDir outDir(out);
 

@@ -9,6 +9,7 @@
 #include "platform/oracle/connection.h"
 #include "platform/oracle/error.h"
 #include "platform/oracle/lexer.h"
+#include "platform/oracle/native_sql.h"
 #include "platform/oracle/statement.h"
 
 namespace data {
@@ -34,32 +35,6 @@ std::vector<QString> parameterNames(const QString& text) {
     }
     return names;
 }
-
-// Undoes the work of a failed unit on the way out of its scope.
-class Savepoint final {
-public:
-    explicit Savepoint(oracle::Connection& connection) : connection_(connection) {
-        connection_.executeNative("SAVEPOINT query_apply_updates");
-    }
-    ~Savepoint() {
-        if (!released_) {
-            try {
-                connection_.executeNative("ROLLBACK TO query_apply_updates");
-                connection_.executeNative("RELEASE query_apply_updates");
-            } catch (...) {
-                // The failure being reported matters more than this one.
-            }
-        }
-    }
-    void release() {
-        connection_.executeNative("RELEASE query_apply_updates");
-        released_ = true;
-    }
-
-private:
-    oracle::Connection& connection_;
-    bool released_ = false;
-};
 
 void run(const Query::Handler& handler, Query& query) {
     if (handler) {
@@ -586,7 +561,8 @@ void Query::applyUpdates() {
     }
     std::sort(changes.begin(), changes.end(),
               [](const Change& a, const Change& b) { return a.order < b.order; });
-    Savepoint unit(database().connection());
+    // A failed change undoes the ones applied before it.
+    oracle::Savepoint unit(database().connection().handle(), "query_apply_updates");
     for (const Change& c : changes) {
         applyChange(c.kind, *c.row);
     }

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "native_sql.h"
 #include "sqlite_error.h"
 #include "statement.h"
@@ -12,17 +15,42 @@ namespace {
 
 constexpr char kUnresolved[] = "ORA-12154: TNS:could not resolve the connect identifier specified";
 constexpr char kForeignHandle[] = "Database handle owned by a different session";
-constexpr int kBusyTimeoutMs = 5000;
+constexpr std::chrono::milliseconds kBusyTimeout{5000};
+constexpr std::chrono::milliseconds kBusyRetry{1};
 
 struct HandleCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 using OwnedHandle = std::unique_ptr<sqlite3, HandleCloser>;
 
+// Waits for files another session holds, up to the busy time-out. SQLite's own wait sleeps up to
+// 100 ms between tries: a session that commits again and again then holds the files at every
+// try, and this one gives up although they were free many times. A try every millisecond finds
+// those moments.
+int waitWhileBusy(void*, int tries) {
+    // A thread waits for one lock at a time.
+    thread_local std::chrono::steady_clock::time_point since;
+    const auto now = std::chrono::steady_clock::now();
+    if (tries == 0) {
+        since = now;
+    }
+    if (now - since >= kBusyTimeout) {
+        return 0;
+    }
+    std::this_thread::sleep_for(kBusyRetry);
+    return 1;
+}
+
 void check(sqlite3* db, int rc) {
     if (rc != SQLITE_OK) {
         throw sqliteError(db, rc);
     }
+}
+
+// The failure of one file of the suite, naming it: SQLite's text does not say which.
+Error fileError(sqlite3* db, int rc, const std::filesystem::path& file) {
+    const Error error = sqliteError(db, rc);
+    return Error(std::string(error.what()) + " (" + file.string() + ")", error.code());
 }
 
 void attach(sqlite3* db, const Connection::Schema& schema) {
@@ -36,7 +64,22 @@ void attach(sqlite3* db, const Connection::Schema& schema) {
         if ((rc & 0xff) == SQLITE_CANTOPEN) {
             throw Error(std::string(kUnresolved) + " (" + schema.name + ")", rc);
         }
-        throw sqliteError(db, rc);
+        throw fileError(db, rc, schema.file);
+    }
+}
+
+// The main file is read on first use only, when a failure no longer says which file failed:
+// read it now and name it when damaged.
+void requireReadableMain(sqlite3* db, const std::filesystem::path& file) {
+    sqlite3_stmt* raw = nullptr;
+    const char* sql = "SELECT 1 FROM main.sqlite_schema LIMIT 1";
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    const NativeStatement probe(raw);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(probe.get());
+    }
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        throw fileError(db, rc, file);
     }
 }
 
@@ -119,12 +162,13 @@ std::unique_ptr<Connection> Connection::open(const Options& options) {
     // a string.
     check(db.get(), sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
     check(db.get(), sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr));
-    check(db.get(), sqlite3_busy_timeout(db.get(), kBusyTimeoutMs));
     // The files keep SQLite's rollback journal (never WAL): only then is a commit that spans
     // attached files atomic.
+    check(db.get(), sqlite3_busy_handler(db.get(), waitWhileBusy, nullptr));
     oracle::executeNative(db.get(), "PRAGMA foreign_keys = ON");
+    requireReadableMain(db.get(), options.mainFile);
     for (const Schema& schema : options.schemas) {
-        attach(db.get(), schema);
+        attach(db.get(), schema);  // reads the file's schema, naming a damaged file
     }
     registerOracleFunctions(db.get());
     ensureDual(db.get());
@@ -154,8 +198,10 @@ void Connection::executeNative(std::string_view sqliteSql) {
     oracle::executeNative(db_, std::string(sqliteSql));
 }
 
+// A deferred transaction that reads first cannot become a writer while another session writes:
+// SQLite fails it at once, past the busy time-out. Beginning as a writer waits for its turn.
 void Connection::begin() {
-    executeNative("BEGIN");
+    executeNative("BEGIN IMMEDIATE");
 }
 
 // Like the server, committing or rolling back with nothing pending is no error.

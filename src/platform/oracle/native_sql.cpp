@@ -27,7 +27,7 @@ void executeNative(sqlite3* db, const std::string& sql) {
     if (rc != SQLITE_OK) {
         const std::string text = message != nullptr ? message : sqlite3_errstr(rc);
         sqlite3_free(message);
-        throw Error(oracleMessage(rc, text), rc);
+        throw Error(oracleMessage(rc, text) + systemCause(db, rc), rc);
     }
 }
 
@@ -54,20 +54,22 @@ bool mainTableExists(sqlite3* db, std::string_view table) {
     return rc == SQLITE_ROW;
 }
 
-Savepoint::Savepoint(sqlite3* db, std::string name) : db_(db), name_(quoteIdentifier(name)) {
-    executeNative(db_, "SAVEPOINT " + name_);
+Savepoint::Savepoint(sqlite3* db, std::string name)
+    : db_(db), name_(quoteIdentifier(name)), ownTransaction_(sqlite3_get_autocommit(db) != 0) {
+    executeNative(db_, ownTransaction_ ? "BEGIN IMMEDIATE" : "SAVEPOINT " + name_);
 }
 
 Savepoint::~Savepoint() {
     if (open_) {
         // Nothing to report from a destructor: the failure that got us here is on its way.
-        sqlite3_exec(db_, ("ROLLBACK TO " + name_ + "; RELEASE " + name_).c_str(), nullptr, nullptr,
-                     nullptr);
+        const std::string undo =
+            ownTransaction_ ? "ROLLBACK" : "ROLLBACK TO " + name_ + "; RELEASE " + name_;
+        sqlite3_exec(db_, undo.c_str(), nullptr, nullptr, nullptr);
     }
 }
 
 void Savepoint::release() {
-    executeNative(db_, "RELEASE " + name_);
+    executeNative(db_, ownTransaction_ ? "COMMIT" : "RELEASE " + name_);
     open_ = false;
 }
 

@@ -27,8 +27,10 @@ std::string quoteIdentifier(std::string_view name);
 /// True when the main database holds a table of that name.
 bool mainTableExists(sqlite3* db, std::string_view table);
 
-/// A SAVEPOINT that rolls back and goes away on destruction unless released, so every early
-/// exit leaves the database as it was.
+/// A unit of work that rolls back on destruction unless released, so every early exit leaves
+/// the database as it was: a SAVEPOINT inside an open transaction, else a transaction of its
+/// own that begins as a writer (BEGIN IMMEDIATE), so it waits for another writer instead of
+/// failing when it first writes after reading.
 class Savepoint final {
 public:
     Savepoint(sqlite3* db, std::string name);
@@ -42,6 +44,7 @@ public:
 private:
     sqlite3* db_;
     std::string name_;
+    bool ownTransaction_;
     bool open_ = true;
 };
 

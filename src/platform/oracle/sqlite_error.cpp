@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 namespace oracle {
 
 namespace {
@@ -41,8 +43,8 @@ std::string oracleMessage(int code, std::string_view message) {
     }
     const int primary = code & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-        return "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (" +
-               std::string(message) + ")";
+        // The busy time-out has passed; SQLite's "database is locked" adds nothing a user can use.
+        return "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired";
     }
     if (message.starts_with("no such table: ")) {
         return "ORA-00942: table or view does not exist (" + detailAfter(message, ": ") + ")";
@@ -58,7 +60,31 @@ std::string oracleMessage(int code, std::string_view message) {
 
 Error sqliteError(sqlite3* db, int code) {
     const char* message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    return Error(oracleMessage(code, message != nullptr ? message : ""), code);
+    return Error(oracleMessage(code, message != nullptr ? message : "") + systemCause(db, code),
+                 code);
+}
+
+std::string systemCause(sqlite3* db, int code) {
+    const int primary = code & 0xff;
+    if (db == nullptr || (primary != SQLITE_IOERR && primary != SQLITE_FULL)) {
+        return {};
+    }
+    if (const int cause = sqlite3_system_errno(db); cause != 0) {
+        return " (" + std::generic_category().message(cause) + ")";
+    }
+    // The calls that undo the failed work may have overwritten SQLite's record; each file keeps
+    // its own last failure, and which file failed is worth saying too.
+    for (int i = 0; const char* name = sqlite3_db_name(db, i); ++i) {
+        int cause = 0;
+        if (sqlite3_file_control(db, name, SQLITE_FCNTL_LAST_ERRNO, &cause) == SQLITE_OK &&
+            cause != 0) {
+            const char* file = sqlite3_db_filename(db, name);
+            return " (" + std::generic_category().message(cause) +
+                   (file != nullptr && *file != '\0' ? std::string(": ") + file : std::string()) +
+                   ")";
+        }
+    }
+    return {};
 }
 
 }  // namespace oracle
