@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "banda_ok_cancela.h"
 #include "dialogs_texts.h"
 #include "filtro_sql.h"
 #include "framework/criterios.h"
@@ -20,8 +21,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/speedbutton.h"
-#include "platform/ui/toolbar.h"
-#include "platform/ui/toolbarband.h"
 
 namespace {
 
@@ -75,15 +74,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : framework::Form(parent) {
     QryTeste->setObjectName(QStringLiteral("QryTeste"));
     QryTeste->setDatabaseName(QStringLiteral("Data_Base"));
 
-    const ui::ToolbarBand band = ui::buildToolbarBand(this);
-    Panel_ToolBar = band.panel;
-    Panel_TopToolBar = band.topStrip;
-    ToolBar1 = band.toolBar;
-    Bevel_Panel = band.bevel;
-    B_OK =
-        ToolBar1->addSpeedButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), false);
-    B_Cancela = ToolBar1->addSpeedButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
-                                         QString(), false);
+    const dialogs::BandaOkCancela banda = dialogs::CriaBandaOkCancela(this);
+    Panel_ToolBar = banda.banda.panel;
+    Panel_TopToolBar = banda.banda.topStrip;
+    ToolBar1 = banda.banda.toolBar;
+    Bevel_Panel = banda.banda.bevel;
+    B_OK = banda.ok;
+    B_Cancela = banda.cancela;
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("Area"));

@@ -11,7 +11,6 @@
 #include "common/shared_data_routines.h"
 #include "dialogs_texts.h"
 #include "ordenacao_alternada.h"
-#include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
@@ -21,8 +20,6 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/popupmenu.h"
 #include "platform/ui/speedbutton.h"
-#include "platform/ui/toolbar.h"
-#include "platform/ui/toolbarband.h"
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
@@ -38,25 +35,10 @@ QRadioButton* opcao(const char* nome, const QString& texto, QWidget* pai) {
 
 }  // namespace
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : framework::Form(parent) {
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : dialogs::JanelaPesquisa(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     resize(429, 375);
 
-    const ui::ToolbarBand band = ui::buildToolbarBand(this);
-    Panel_ToolBar = band.panel;
-    Panel_TopToolBar = band.topStrip;
-    ToolBar1 = band.toolBar;
-    Bevel_Panel = band.bevel;
-    B_OK =
-        ToolBar1->addSpeedButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), false);
-    B_Cancela = ToolBar1->addSpeedButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
-                                         QString(), false);
-    ToolButton1 = ToolBar1->addSeparator(QStringLiteral("ToolButton1"));
-    B_Tabela = ToolBar1->addSpeedButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"),
-                                        QString(), false);
-    B_Tabela->hide();
-
-    Panel1 = new ui::Panel(QStringLiteral("Panel1"), this);
     Panel1->setFixedHeight(62);
     Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -67,8 +49,6 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : framework::Form(parent) 
     Word_Search = new ui::Edit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     Word_Search->setFixedWidth(311);
-    B_Pesquisa =
-        new ui::SpeedButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), Panel1);
     auto* modos = new QHBoxLayout;
     modos->addWidget(Label1);
     modos->addWidget(RadioButton1);
@@ -85,64 +65,22 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : framework::Form(parent) 
     barra->addLayout(modos);
     barra->addLayout(palavra);
 
-    Query = new data::Query(this);
-    Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(QString::fromLatin1(kDataBase));
-    DataSource1 = new data::DataSource(this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DataSource1->setDataSet(Query);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setReadOnly(true);
-
     // The grid's menu works only there, the search bar's only in the bar: the window has none.
-    PopupMenu1 = new ui::PopupMenu(QStringLiteral("PopupMenu1"), this);
-    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
-                                     QKeySequence(Qt::Key_F3));
-    N1 = PopupMenu1->addSeparatorItem(QStringLiteral("N1"));
-    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"));
-    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   QKeySequence(Qt::Key_Escape));
     PopupMenu1->attachTo(DBGrid1);
     PopupMenu2 = new ui::PopupMenu(QStringLiteral("PopupMenu2"), this);
     Pesquisar2 = PopupMenu2->addItem(QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"));
     Pesquisar2->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     PopupMenu2->attachTo(Panel1);
 
-    formLayout()->addWidget(Panel_ToolBar);
-    formLayout()->addWidget(Panel1);
-    formLayout()->addWidget(DBGrid1, 1);
-
-    ui::connectGuarded(B_OK->command(), &QAction::triggered, this, [this] { accept(); });
-    ui::connectGuarded(B_Cancela->command(), &QAction::triggered, this, [this] { reject(); });
-    ui::connectGuarded(B_Pesquisa->command(), &QAction::triggered, this,
-                       [this] { B_PesquisaClick(); });
-    ui::connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(); });
-    ui::connectGuarded(OK1, &QAction::triggered, this, [this] { B_OK->click(); });
-    ui::connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_Cancela->click(); });
-    ui::connectGuarded(Pesquisar2, &QAction::triggered, this, [this] {
-        B_PesquisaClick();
-        DBGrid1->setFocus();
-    });
-    ui::connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
+    ui::connectGuarded(Pesquisar2, &QAction::triggered, this, [this] { pesquisaEFocaGrade(); });
     ui::connectGuarded(DBGrid1, &ui::DBGrid::titleClick, this,
                        [this](const QString& campo) { OrdenaPorColuna(DBGrid1, campo); });
 
     TF_PesquisaGlobal::applyTexts();
 }
 
-TF_PesquisaGlobal::~TF_PesquisaGlobal() {
-    Query->close();
-}
-
 void TF_PesquisaGlobal::applyTexts() {
-    setWindowTitle(tr("Pesquisa "));
-    B_OK->command()->setText(tr("&OK"));
-    B_Cancela->command()->setText(tr("&Cancela"));
-    B_Tabela->command()->setText(tr("&Tabela"));
-    B_Pesquisa->command()->setText(tr("&Pesquisar"));
+    dialogs::JanelaPesquisa::applyTexts();
     Label1->setText(tr("Modo de Pesquisa:"));
     RadioButton1->setText(tr("Conteúdo"));
     RadioButton1->setToolTip(tr("Considera o conteúdo do campo para executar a pesquisa"));
@@ -150,9 +88,6 @@ void TF_PesquisaGlobal::applyTexts() {
     RadioButton2->setToolTip(tr("Considera o início do campo para executar a pesquisa"));
     RadioButton3->setText(tr("Finalizado por"));
     RadioButton3->setToolTip(tr("Considera o final do campo para executar a pesquisa"));
-    Pesquisar1->setText(tr("&Pesquisar"));
-    OK1->setText(tr("OK"));
-    Cancela1->setText(tr("Cancela"));
     Pesquisar2->setText(tr("&Localizar"));
 }
 
@@ -164,7 +99,7 @@ void TF_PesquisaGlobal::Open(QVariant& Retorno) {
             Query->close();
         }
     });
-    if (showModal() != QDialog::Accepted || !self || !Query->active() || Query->recNo() < 0) {
+    if (!executa()) {
         return;
     }
     Retorno = Query->field(CampoRetorno - 1).value();

@@ -13,7 +13,6 @@
 #include "common/shared_data_routines.h"
 #include "framework/ordenacao.h"
 #include "pesquisa_sql.h"
-#include "platform/data/datasource.h"
 #include "platform/data/error.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
@@ -24,8 +23,6 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/popupmenu.h"
 #include "platform/ui/speedbutton.h"
-#include "platform/ui/toolbar.h"
-#include "platform/ui/toolbarband.h"
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
@@ -46,36 +43,11 @@ bool isEnter(const QKeyEvent& key) {
 
 }  // namespace
 
-TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : framework::Form(parent) {
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : dialogs::JanelaPesquisa(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
     resize(447, 364);
-
-    const ui::ToolbarBand band = ui::buildToolbarBand(this);
-    Panel_ToolBar = band.panel;
-    Panel_TopToolBar = band.topStrip;
-    ToolBar1 = band.toolBar;
-    Bevel_Panel = band.bevel;
-
-    PopupMenu1 = new ui::PopupMenu(QStringLiteral("PopupMenu1"), this);
-    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
-                                     QKeySequence(Qt::Key_F3));
-    N1 = PopupMenu1->addSeparatorItem(QStringLiteral("N1"));
-    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"));
-    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   QKeySequence(Qt::Key_Escape));
     PopupMenu1->attachTo(this);
 
-    B_OK =
-        ToolBar1->addSpeedButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), false);
-    B_Cancela = ToolBar1->addSpeedButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
-                                         QString(), false);
-    ToolButton1 = ToolBar1->addSeparator(QStringLiteral("ToolButton1"));
-    B_Tabela = ToolBar1->addSpeedButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"),
-                                        QString(), false);
-    B_Tabela->hide();
-
-    Panel1 = new ui::Panel(QStringLiteral("Panel1"), this);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFixedWidth(145);
@@ -98,8 +70,6 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : framework::Form(parent
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
     RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    B_Pesquisa =
-        new ui::SpeedButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), Panel1);
 
     auto* campos = new QHBoxLayout;
     campos->addWidget(ComboBox1);
@@ -123,40 +93,11 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : framework::Form(parent
     Localizar1 = PopupMenu2->addItem(QStringLiteral("Localizar1"), QStringLiteral("&Localizar"));
     Localizar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     PopupMenu2->attachTo(Panel1);
-    for (QWidget* controle :
-         {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2),
-          static_cast<QWidget*>(Word_Search), static_cast<QWidget*>(RadioMaiuscula),
-          static_cast<QWidget*>(RadioMinuscula), static_cast<QWidget*>(RadioIdentico)}) {
+    for (QWidget* controle : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         controle->installEventFilter(this);
     }
 
-    Query = new data::Query(this);
-    Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(QString::fromLatin1(kDataBase));
-    DataSource1 = new data::DataSource(this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DataSource1->setDataSet(Query);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setReadOnly(true);
-
-    formLayout()->addWidget(Panel_ToolBar);
-    formLayout()->addWidget(Panel1);
-    formLayout()->addWidget(DBGrid1, 1);
-
-    ui::connectGuarded(B_OK->command(), &QAction::triggered, this, [this] { accept(); });
-    ui::connectGuarded(B_Cancela->command(), &QAction::triggered, this, [this] { reject(); });
-    ui::connectGuarded(B_Pesquisa->command(), &QAction::triggered, this,
-                       [this] { B_PesquisaClick(); });
-    ui::connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(); });
-    ui::connectGuarded(OK1, &QAction::triggered, this, [this] { B_OK->click(); });
-    ui::connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_Cancela->click(); });
-    ui::connectGuarded(Localizar1, &QAction::triggered, this, [this] {
-        B_PesquisaClick();
-        DBGrid1->setFocus();
-    });
-    ui::connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
+    ui::connectGuarded(Localizar1, &QAction::triggered, this, [this] { pesquisaEFocaGrade(); });
     ui::connectGuarded(DBGrid1, &ui::DBGrid::titleClick, this, [this](const QString& campo) {
         framework::OrdenaGrid(DBGrid1, campo, framework::MarcaWhere::SeAusente);
     });
@@ -164,19 +105,8 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : framework::Form(parent
     TF_PesquisaGlobal2::applyTexts();
 }
 
-TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
-    Query->close();
-}
-
 void TF_PesquisaGlobal2::applyTexts() {
-    setWindowTitle(tr("Pesquisa "));
-    B_OK->command()->setText(tr("&OK"));
-    B_Cancela->command()->setText(tr("&Cancela"));
-    B_Tabela->command()->setText(tr("&Tabela"));
-    B_Pesquisa->command()->setText(tr("&Pesquisar"));
-    Pesquisar1->setText(tr("&Pesquisar"));
-    OK1->setText(tr("OK"));
-    Cancela1->setText(tr("Cancela"));
+    dialogs::JanelaPesquisa::applyTexts();
     Localizar1->setText(tr("&Localizar"));
     ComboBox2->setItemText(0, tr("Contendo"));
     ComboBox2->setItemText(1, tr("Iniciado"));
@@ -210,11 +140,7 @@ void TF_PesquisaGlobal2::Open(const QString& SQL, int CampoRetorno, int ColunaIn
         ComboBox2->setCurrentIndex(OperadorInicial - 1);
     }
 
-    const int resultado = exec();
-    if (!self) {
-        return;
-    }
-    if (resultado == QDialog::Accepted && Query->active() && Query->recNo() >= 0) {
+    if (executa()) {
         Retorno = Query->field(CampoRetorno - 1).value();
     }
 }
