@@ -31,6 +31,10 @@ void PreparaCriterios(data::Query& query, data::UpdateSql& update) {
 void CopiaCriterios(data::Query& destino, data::Query& origem) {
     destino.close();
     destino.open();
+    // A closed table holds no criteria: the window forgot them, or the connection was renewed.
+    if (!origem.active()) {
+        return;
+    }
     origem.first();
     while (!origem.eof()) {
         destino.append();

@@ -16,7 +16,8 @@ QStringList SqlCriterios();
 /// statements are comments only and never sent.
 void PreparaCriterios(data::Query& query, data::UpdateSql& update);
 
-/// Replaces the rows of `destino` with copies of the rows of `origem`, field by position.
+/// Replaces the rows of `destino` with copies of the rows of `origem`, field by position; a
+/// closed `origem` counts as empty.
 void CopiaCriterios(data::Query& destino, data::Query& origem);
 
 }  // namespace framework

@@ -8,6 +8,7 @@
 
 #include "U_FormaPagamentoPDVDetalhe.h"
 #include "common/shared_data_routines.h"
+#include "dialogs/C_FiltroGlobal2.h"
 #include "formapagamento_pesquisas.h"
 #include "formapagamento_texts.h"
 #include "guardprogress.h"
@@ -239,6 +240,10 @@ void TF_FormaPagamentoPDV::B_ExcluiClick() {
 void TF_FormaPagamentoPDV::B_LocalizaClick() {
     MainTable->close();
     MainTable->open();
+}
+
+std::unique_ptr<framework::FiltroDialogo> TF_FormaPagamentoPDV::criaFiltro() {
+    return std::make_unique<TF_FiltroGlobal2>(this);
 }
 
 void TF_FormaPagamentoPDV::MainTableAfterInsert(data::Query& DataSet) {

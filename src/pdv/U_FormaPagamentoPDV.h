@@ -44,6 +44,8 @@ protected:
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
     void B_LocalizaClick() override;
+    /// The suite's filter criteria dialog.
+    std::unique_ptr<framework::FiltroDialogo> criaFiltro() override;
     void applyTexts() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "U_Datamodule_Library.h"
+#include "boleto/U_MapeamentoDadosPlugBoleto.h"
 #include "common/U_Erro.h"
 #include "common/shared_data_routines.h"
 #include "common/texts.h"
@@ -60,8 +61,10 @@ void freeShared(T*& reference) {
 }  // namespace
 
 void load() {
-    // The units' own start-up first: the web-service interface the guard calls.
+    // The units' own start-up first: the web-service interface the guard calls, the boleto
+    // field lists.
     RegistraIsDM();
+    boleto::CriaMapeamentos();
     Application& app = application();
     if (QCoreApplication::instance() == nullptr) {
         static int argc = 1;
@@ -80,6 +83,7 @@ void load() {
 }
 
 void unload() {
+    boleto::LiberaMapeamentos();
     std::unique_ptr<Application> app(std::exchange(theApplication, nullptr));
     // When the process is ending and Qt is gone, its objects went with it.
     if (app == nullptr || QCoreApplication::instance() == nullptr) {

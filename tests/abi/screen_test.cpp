@@ -345,3 +345,48 @@ TEST_F(Screens, AnOpenCashRegisterRefusesEveryCommand) {
 }
 
 }  // namespace
+
+// Filter with DESCRICAO CONTENDO a word: only the matching methods stay, and the next Filter
+// opens with that criterion. Nothing is refused: the filter changes no payment method.
+TEST_F(Screens, FilterNarrowsTheListAndOpensWithTheLastCriteria) {
+    QWidget* list = openList();
+    ASSERT_NE(list, nullptr);
+    uitest::ModalAnswerer answerer;
+    answerer.handle([&](QWidget* filter) {
+        EXPECT_EQ(filter->objectName(), "F_FiltroGlobal2");
+        if (auto* insert = child<QAbstractButton>(filter, "Insert")) {
+            uitest::mouseClick(insert, insert->rect().center());
+        }
+        if (auto* field = child<QComboBox>(filter, "DBComboBox1")) {
+            uitest::chooseItem(field, QStringLiteral("DESCRICAO"));
+        }
+        if (auto* op = child<QComboBox>(filter, "DBComboBox2")) {
+            uitest::chooseItem(op, QStringLiteral("CONTENDO"));
+        }
+        type(filter, "DBEdit1", QStringLiteral("Vale"));
+        click(filter, "B_OK");
+    });
+    uitest::showActive(list);
+    uitest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(answerer.pending(), 0);
+    EXPECT_TRUE(answerer.boxes().isEmpty());
+    EXPECT_EQ(gridRows(list), (QStringList{text("6 Vale Troca"), text("9 Vale Alimentação")}));
+
+    QStringList reopened;
+    answerer.handle([&](QWidget* filter) {
+        for (auto* name : {"DBComboBox3", "DBComboBox1", "DBComboBox2"}) {
+            if (auto* combo = child<QComboBox>(filter, name)) {
+                reopened << combo->currentText();
+            }
+        }
+        if (auto* value = child<QLineEdit>(filter, "DBEdit1")) {
+            reopened << value->text();
+        }
+        click(filter, "B_Cancela");
+    });
+    uitest::showActive(list);
+    uitest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(answerer.pending(), 0);
+    EXPECT_EQ(reopened, (QStringList{"E", "DESCRICAO", "CONTENDO", "Vale"}));
+    EXPECT_EQ(gridRows(list).size(), 2);
+}

@@ -118,6 +118,14 @@ TEST_F(ListScreenTest, FilterCriteriaSurviveACancelButNotAClose) {
     uitest::showActive(&list);
     list.Filtro1->trigger();
     EXPECT_TRUE(list.criteriosRecebidos.isEmpty());
+
+    // A renewed connection closes the datasets while the window stays up: no criteria, no error.
+    list.proximoFiltro = {QStringLiteral("Banco")};
+    list.Filtro1->trigger();
+    list.Q_Criterio_Filtro2->close();
+    list.Filtro1->trigger();
+    EXPECT_TRUE(list.criteriosRecebidos.isEmpty());
+    EXPECT_EQ(hooks_.messages, QStringList());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "support/input.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -82,6 +85,23 @@ void mouseDoubleClick(QWidget* widget, QPoint at, Qt::MouseButton button) {
     mouseClick(widget, at, button);
     sendMouse(widget, QEvent::MouseButtonDblClick, at, button);
     sendMouse(widget, QEvent::MouseButtonRelease, at, button);
+}
+
+void chooseItem(QComboBox* combo, const QString& text) {
+    const int target = combo->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString();
+    keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < target; ++i) {
+        keyClick(combo, Qt::Key_Down);
+    }
+    EXPECT_EQ(combo->currentText(), text);
+}
+
+void clickFocused(QWidget* widget) {
+    // Events sent by a test are not the window system's, so a click alone moves no focus.
+    widget->setFocus(Qt::MouseFocusReason);
+    processUntil([widget] { return widget->hasFocus(); });
+    mouseClick(widget, widget->rect().center());
 }
 
 void showActive(QWidget* window) {

@@ -7,6 +7,7 @@
 #include <Qt>
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 // Keyboard and mouse input for widget tests, delivered as the window system delivers it: a key
@@ -19,6 +20,12 @@ void keyClicks(QWidget* widget, const QString& text);
 void mouseClick(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 /// Press, release, double-click and release, the events a real double-click brings.
 void mouseDoubleClick(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+
+/// Picks `text` in a drop-down list with the keys a person uses: Home, then Down as often as
+/// needed. Fails the test when the list has no such item.
+void chooseItem(QComboBox* combo, const QString& text);
+/// Gives `widget` the focus, as a click does, then clicks its middle.
+void clickFocused(QWidget* widget);
 
 /// Shows the window and makes it the active one, so focus and window shortcuts work.
 void showActive(QWidget* window);

@@ -44,7 +44,7 @@ void DataLineEdit::refresh() {
     const data::Field* f = field();
     validator_->setChars(charsFor(f));
     const bool sized = f != nullptr && f->fieldClass() == data::FieldClass::String && f->size() > 0;
-    setMaxLength(sized ? f->size() : 32767);
+    setMaxLength(sized ? f->size() : maxChars_);
     const QString shown = f != nullptr ? f->asString() : QString();
     if (text() != shown) {
         setText(shown);

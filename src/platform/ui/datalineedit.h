@@ -33,6 +33,12 @@ public:
     /// Writes the typed text into the field when it was changed; throws when the field refuses
     /// it (the text and the pending change stay).
     void updateRecord() override;
+    /// The most characters typed into a field that does not give its own size.
+    void setMaxChars(int chars) {
+        maxChars_ = chars;
+        refresh();
+    }
+
     /// Whether the text was typed since it was shown from or written to the field.
     bool isDataModified() const { return modified_; }
 
@@ -47,6 +53,7 @@ private:
     void userEdited();
 
     FieldValidator* validator_;
+    int maxChars_ = 32767;
     bool modified_ = false;
     bool startingEdit_ = false;
     bool returning_ = false;

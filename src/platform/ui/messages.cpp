@@ -43,6 +43,7 @@ ModalResult run(QWidget* parent, const char* name, const QString& caption, QMess
 QString messageText(const QString& text) {
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1String("\n\r"), QLatin1String("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return lines;
 }
