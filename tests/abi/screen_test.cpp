@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -313,6 +314,53 @@ TEST_F(Screens, DeletesAMethodOfItsOwnButNoSystemRecord) {
               text("Exclusão não Permitida !\nRegistro Padrão do Sistema."));
     EXPECT_EQ(methods("CODIGO_FORMA_PAGAMENTO = 3").size(), 1u);
     EXPECT_TRUE(gridRows(list).contains(text("3 Cartão de Crédito")));
+}
+
+// The demo's bank history 905 is booked online without an account: saving a method with it
+// fails the online accounting, and the user gets the list of inconsistencies, nothing else.
+TEST_F(Screens, AnOnlineAccountingFailureEndsInTheInconsistencyList) {
+    freeThePdvs();
+    QWidget* list = openList();
+    ASSERT_NE(list, nullptr);
+    select(list, 7);
+
+    QString caption;
+    QStringList firstRow;
+    QString footer;
+    uitest::ModalAnswerer answerer;
+    answerer.handle([&](QWidget* detail) {
+        uitest::ModalAnswerer over(uitest::ModalAnswerer::Unexpected::Leave);
+        over.handle([&](QWidget* report) {
+            caption = report->windowTitle();
+            if (auto* view = child<QTableView>(report, "cxGrid1")) {
+                for (int column = 0; column < view->model()->columnCount(); ++column) {
+                    firstRow << view->model()->index(0, column).data().toString();
+                }
+            }
+            if (auto* total = child<QLabel>(report, "cxGrid1Footer")) {
+                footer = total->text();
+            }
+            click(report, "B_Sair");
+        });
+        over.answer(QMessageBox::No);  // leave the refused change unsaved
+        type(detail, "dbedtHistoricoBanc", QStringLiteral("905"));
+        click(detail, "B_Grava");
+        EXPECT_TRUE(detail->isVisible()) << "the write failed: the record stays";
+        click(detail, "B_Sair");
+        EXPECT_EQ(over.pending(), 0);
+        EXPECT_EQ(over.unexpected(), 0) << "no error dialog besides the list";
+    });
+    command(list, "Altera1");
+    EXPECT_EQ(answerer.pending(), 0);
+    EXPECT_EQ(caption, text("Inconsistências Contábeis"));
+    ASSERT_EQ(firstRow.size(), 6);
+    EXPECT_EQ(firstRow[0], QStringLiteral("1"));
+    EXPECT_EQ(firstRow[3], QStringLiteral("FORMA DE PAGAMENTO PDV"));
+    EXPECT_TRUE(firstRow[5].contains(QStringLiteral("905"))) << firstRow[5].toStdString();
+    EXPECT_EQ(footer, QStringLiteral("Total:3"));
+    EXPECT_EQ(queryValue(*host_, "SELECT COUNT(*) FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO"),
+              "0");
+    EXPECT_EQ(methods("CODIGO_FORMA_PAGAMENTO = 7")[0][5], "205") << "nothing written";
 }
 
 // The demo's open cash register on online PDV 1: every record command shows the guard's message

@@ -10,6 +10,8 @@
 #include "platform/data/database.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/languagedispatcher.h"
+#include "platform/ui/memo.h"
+#include "platform/ui/speedbutton.h"
 #include "plugin/U_Datamodule_Library.h"
 #include "plugin/library.h"
 #include "plugin_fixture.h"
@@ -82,17 +84,21 @@ TEST_F(DBSyncTest, AForeignHandleFailsAfterTheOtherSteps) {
     sqlite3_close(foreign);
 }
 
-TEST_F(DBSyncTest, ExceptionsOfWindowsReachTheInstalledHandler) {
+TEST_F(DBSyncTest, ExceptionsOfWindowsReachTheErrorDialog) {
     dbSync(hostLines());
     uitest::ModalAnswerer answerer;
-    answerer.answer(QMessageBox::Ok);
+    QString shown;
+    answerer.handle([&](QWidget* modal) {
+        EXPECT_EQ(modal, F_Erro);
+        shown = F_Erro->Memo1->toPlainText();
+        F_Erro->SpeedButton1->click();
+    });
     ui::guarded(nullptr, [] { throw std::runtime_error("falhou aqui"); });
-    ASSERT_EQ(answerer.boxes().size(), 1);
-    EXPECT_EQ(answerer.boxes().front().text, QStringLiteral("falhou aqui"));
-    answerer.answer(QMessageBox::Ok);
+    EXPECT_EQ(answerer.pending(), 0);
+    EXPECT_EQ(shown, QStringLiteral("falhou aqui"));
+    answerer.handle([](QWidget* modal) { modal->close(); });
     ui::guarded(nullptr, [] { throw platform::Abort(); });
-    EXPECT_EQ(answerer.boxes().size(), 1);  // the silent abort shows nothing
-    EXPECT_EQ(answerer.pending(), 1);
+    EXPECT_EQ(answerer.pending(), 1);  // the silent abort shows nothing
 }
 
 TEST_F(DBSyncTest, OwnLoginUsesTheParametersAndHidesThePassword) {

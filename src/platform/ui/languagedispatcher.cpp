@@ -6,11 +6,35 @@
 #include <stdexcept>
 
 namespace ui {
+namespace {
+
+QLocale& activeLocale() {
+    static QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    return locale;
+}
+
+QLocale localeOf(int language) {
+    switch (language) {
+        case 2:
+            return QLocale(QLocale::Spanish, QLocale::Spain);
+        case 3:
+            return QLocale(QLocale::English, QLocale::UnitedStates);
+        default:
+            return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
+}
+
+}  // namespace
+
+QLocale languageLocale() {
+    return activeLocale();
+}
 
 LanguageDispatcher::LanguageDispatcher(QString resourceBase, QObject* parent)
     : QObject(parent), resourceBase_(std::move(resourceBase)) {}
 
 LanguageDispatcher::~LanguageDispatcher() {
+    activeLocale() = localeOf(1);
     if (translator_) {
         QCoreApplication::removeTranslator(translator_.get());
     }
@@ -41,6 +65,7 @@ bool LanguageDispatcher::setActiveLanguage(int number) {
         QCoreApplication::installTranslator(translator_.get());
     }
     active_ = number;
+    activeLocale() = localeOf(number);
     // Windows get their LanguageChange as posted events: deliver them now, so the texts have
     // changed when the call that switched the language returns.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

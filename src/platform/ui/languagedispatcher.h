@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -35,5 +36,9 @@ private:
     std::unique_ptr<QTranslator> translator_;
     int active_ = 1;
 };
+
+/// The conventions of the active language (Portuguese of Brazil until one is chosen): numbers
+/// shown to users take its thousands separator.
+QLocale languageLocale();
 
 }  // namespace ui
