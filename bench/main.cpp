@@ -19,6 +19,7 @@ void datasetBench(const std::filesystem::path& suiteDir, const std::string& pass
 void guardWalkBench();
 void screenBench(const std::filesystem::path& suiteDir, const std::string& password);
 void passwordBench();
+void reportBench();
 }  // namespace bench
 
 int main(int argc, char** argv) {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         bench::datasetBench(methodsSuiteDir, password);
         bench::guardWalkBench();
         bench::screenBench(screenSuiteDir, password);
+        bench::reportBench();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", e.what());
         return 1;
