@@ -93,6 +93,17 @@ protected:
         return shown;
     }
 
+    /// Rows recorded by an earlier failure, dated yesterday.
+    void addOldInconsistencies(int count) {
+        const std::string sql =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(count) +
+            ") INSERT INTO NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO"
+            " (CODIGO_EMPRESA, DATA, ESPECIE, DESCRICAO_ERRO)"
+            " SELECT 1, datetime('now', 'localtime', '-1 day'), 'ANTIGA', 'velha' FROM n";
+        ASSERT_EQ(sqlite3_exec(host_->handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
     std::string inconsistencies() {
         return queryValue(*host_, "SELECT COUNT(*) FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO");
     }
@@ -201,15 +212,7 @@ TEST_F(ErrorDialog, AccountingFailureWithoutInconsistenciesShowsNothingAndStillC
 
 TEST_F(ErrorDialog, AccountingFailureListsTheInconsistenciesAndClearsThem) {
     // Rows left over from before make 1,234 together with the three of this failure.
-    ASSERT_EQ(sqlite3_exec(host_->handle(),
-                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
-                           " WHERE i < 1231)"
-                           " INSERT INTO NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO"
-                           " (CODIGO_EMPRESA, DATA, ESPECIE, DESCRICAO_ERRO)"
-                           " SELECT 1, datetime('now', 'localtime', '-1 day'), 'ANTIGA', 'velha'"
-                           " FROM n",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    addOldInconsistencies(1231);
     struct {
         QString objectName, caption, footer;
         int rows = -1;
@@ -253,6 +256,26 @@ TEST_F(ErrorDialog, AccountingFailureListsTheInconsistenciesAndClearsThem) {
     EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](QWidget* w) {
         return w->objectName() == QLatin1String("F_ProcessarContabilizacaoInconsistencia");
     })) << "released after use";
+}
+
+// The window in each language: its caption and the count with the language's separator.
+TEST_F(ErrorDialog, TheListFollowsTheLanguage) {
+    addOldInconsistencies(1234);
+    const struct {
+        const char* language;
+        const char* caption;
+        const char* footer;
+    } cases[] = {
+        {"LANGUAGE=1", "Inconsistências Contábeis", "Total:1.234"},
+        {"LANGUAGE=2", "Inconsistencias Contables", "Total:1.234"},
+        {"LANGUAGE=3", "Accounting Inconsistencies", "Total:1,234"},
+    };
+    for (const auto& c : cases) {
+        dbSync(hostLines({QString::fromLatin1(c.language)}));
+        TF_ProcessarContabilizacaoInconsistencia window;
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.caption)) << c.language;
+        EXPECT_EQ(window.cxGrid1Footer->text(), QString::fromUtf8(c.footer)) << c.language;
+    }
 }
 
 int denyReadingInconsistencies(void*, int action, const char* table, const char*, const char*,
