@@ -1,7 +1,9 @@
-// screenshots --suite DIR [--password P | --password-file FILE] --out DIR
+// screenshots --suite DIR [--password P | --password-file FILE] --out DIR [--pdf FILE]
 // A password not given comes from FORMASPDV_PASSWORD.
 // Opens the payment-method screen of the built plug-in on the suite, alters the method of code
-// 8 and, on its detail screen, opens the write-off type lookup; saves each window as a PNG.
+// 8 and, on its detail screen, opens the write-off type lookup, then makes two saves fail (the
+// error dialog, the accounting inconsistencies); saves each window as a PNG and the printed list
+// of inconsistencies as a PDF file.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "error_pictures.h"
 #include "plugin_library.h"
 #include "suite/password_input.h"
 #include "suite/suite.h"
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> passwordOption;
     std::optional<std::string> passwordFile;
     QString out = QStringLiteral(".");
+    QString pdf = QStringLiteral("inconsistencias.pdf");
     const QStringList args = QApplication::arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--suite")) {
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
             passwordFile = args[i + 1].toStdString();
         } else if (args[i] == QLatin1String("--out")) {
             out = args[i + 1];
+        } else if (args[i] == QLatin1String("--pdf")) {
+            pdf = args[i + 1];
         }
     }
     std::optional<std::string> given;
@@ -82,7 +88,7 @@ int main(int argc, char** argv) {
     if (suite.isEmpty() || !given) {
         std::fprintf(stderr,
                      "usage: screenshots --suite DIR [--password P | --password-file FILE]"
-                     " [--out DIR]\n");
+                     " [--out DIR] [--pdf FILE]\n");
         return 2;
     }
     const QString password = QString::fromStdString(*given);
@@ -121,10 +127,12 @@ int main(int argc, char** argv) {
                 saved += save(lookup, outDir, "pesquisa.png");
                 static_cast<QDialog*>(lookup)->reject();
                 QTimer::singleShot(kSettleMs, [&] {
-                    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                        modal->reject();
-                    }
-                    QApplication::quit();
+                    // The detail screen is the modal window again.
+                    takeErrorPictures(QApplication::activeModalWidget(), suite, password, outDir,
+                                      pdf, [&](int pictures) {
+                                          saved += pictures;
+                                          QApplication::quit();
+                                      });
                 });
             });
             if (auto* button =
@@ -139,5 +147,5 @@ int main(int argc, char** argv) {
     });
     QApplication::exec();
     plugin.reset();
-    return saved == 3 ? 0 : 1;
+    return saved == 5 ? 0 : 1;
 }
