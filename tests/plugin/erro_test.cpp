@@ -7,7 +7,11 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -23,6 +27,7 @@
 #include "plugin_fixture.h"
 #include "support/input.h"
 #include "support/modal_answerer.h"
+#include "support/pdf_words.h"
 
 namespace plugintest {
 namespace {
@@ -276,6 +281,35 @@ TEST_F(ErrorDialog, TheListFollowsTheLanguage) {
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.caption)) << c.language;
         EXPECT_EQ(window.cxGrid1Footer->text(), QString::fromUtf8(c.footer)) << c.language;
     }
+}
+
+// Imprime asks the print dialog first; accepted with a file, the list is printed there.
+TEST_F(ErrorDialog, ThePrintCommandOpensThePrintDialogFirst) {
+    addOldInconsistencies(2);
+    TF_ProcessarContabilizacaoInconsistencia window;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+    uitest::ModalAnswerer answerer;
+    bool printDialog = false;
+    answerer.handle([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        printDialog = dialog != nullptr;
+        if (dialog == nullptr) {
+            modal->close();
+            return;
+        }
+        // As a user prints to a file: the dialog's own file name field.
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            file->setText(pdf);
+        }
+        dialog->accept();
+    });
+    window.B_Imprime->click();
+    EXPECT_EQ(answerer.pending(), 0);
+    EXPECT_TRUE(printDialog);
+    const auto words = testsupport::pdfWords(pdf);
+    EXPECT_NE(testsupport::findWord(words, QStringLiteral("velha")), nullptr);
+    EXPECT_NE(testsupport::findWord(words, QString::fromUtf8("Contabilização")), nullptr);
 }
 
 int denyReadingInconsistencies(void*, int action, const char* table, const char*, const char*,
