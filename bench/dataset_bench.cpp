@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QStringList>
@@ -30,12 +29,6 @@ constexpr int kRounds = 5;
 // What the plain loop keeps of a value: as much as the dataset keeps, in plain C++ types.
 using PlainValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 using PlainRows = std::vector<std::vector<PlainValue>>;
-
-// Bytes the heap holds now: the arenas' allocated blocks plus the blocks malloc mapped apart.
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 // Processor time of this thread (user and system), not wall time: the build machine is shared,
 // and time spent waiting for a processor would count against whichever side it fell on.
@@ -122,7 +115,6 @@ void datasetBench(const std::filesystem::path& suiteDir, const std::string& pass
     int rows = 0;
     for (int round = 0; round <= kRounds; ++round) {
         query.close();
-        malloc_trim(0);
         const std::size_t before = heapInUse();
         double start = threadSeconds();
         query.open();
@@ -132,7 +124,6 @@ void datasetBench(const std::filesystem::path& suiteDir, const std::string& pass
         query.close();
 
         PlainRows plainRows;
-        malloc_trim(0);
         const std::size_t plainBefore = heapInUse();
         start = threadSeconds();
         readPlain(connection->handle(), plainText, plainRows);

@@ -1,5 +1,7 @@
 #include "figures.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -29,6 +31,12 @@ double nanosecondsPerCall(const std::function<void()>& work, int calls, int roun
         best = std::min(best, spent.count() / calls);
     }
     return best;
+}
+
+std::size_t heapInUse() {
+    malloc_trim(0);
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 bool selected(const std::string& name) {

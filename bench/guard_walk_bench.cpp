@@ -1,15 +1,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "figures.h"
 #include "pdv/U_ISDM_LogsIntegracaoPDVOffline.h"
 #include "pdv/guardobserver.h"
 #include "pdv/pdv_change_guard.h"
+#include "pdv/terminalchecker.h"
 #include "platform/data/database.h"
 #include "platform/oracle/statement.h"
 #include "suite/suite.h"
@@ -18,23 +19,42 @@
 namespace bench {
 namespace {
 
-constexpr int kTerminals = 100;
-constexpr int kHanging = 10;
 constexpr int kAnswerDelayMs = 50;
+constexpr int kSilent = 10;
 constexpr char kPassword[] = "bench-walk";
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 /// Keeps the guard quiet: the figures are all the bench prints.
 class SilentObserver final : public pdv::GuardObserver {
 public:
-    void progress(const QString&, const QString&, int, int) override {}
     void message(const QString& text) override { messages.append(text); }
     QStringList messages;
 };
 
-/// A suite of one company whose offline PDVs, one per port, each sold once and closed.
+/// Where one offline PDV's service is.
+struct Endpoint {
+    QString wsdl;
+    QString soap;
+};
+
+/// `count` endpoints of the simulator's terminals from `first` on.
+std::vector<Endpoint> endpoints(const testsupport::SimulatorProcess& simulator, int first,
+                                int count) {
+    std::vector<Endpoint> out;
+    for (int i = first; i < first + count; ++i) {
+        out.push_back({simulator.wsdlUrl(i), simulator.soapUrl(i)});
+    }
+    return out;
+}
+
+/// A suite of one company whose offline PDVs, one per endpoint in that order, each sold once
+/// and closed; the plug-in's connection "data_base" is bound to it while it lives.
 class Store final {
 public:
-    explicit Store(const testsupport::SimulatorProcess& simulator) {
+    explicit Store(const std::vector<Endpoint>& services) {
         if (!dir_.isValid()) {
             throw std::runtime_error("no temporary directory for the bench suite");
         }
@@ -42,6 +62,7 @@ public:
         options.administratorPassword = kPassword;
         suite::create(dir_.path().toStdString(), options);
         connection_ = suite::open(dir_.path().toStdString(), suite::kAdministrator, kPassword);
+        connection_->execute("BEGIN");
         connection_->execute("INSERT INTO NORVA_PDV.PARAMETRO_EMPRESA (CODIGO_EMPRESA) VALUES (1)");
         oracle::Statement pdv(
             *connection_,
@@ -53,36 +74,72 @@ public:
             *connection_,
             "INSERT INTO NORVA_PDV.CUPOM (SEQUENCIAL_PDV, CRIACAO_DATA, ID_CUPOM_OFFLINE,"
             " ID_FECHAMENTO) VALUES (:S, SYSDATE, :S, 1)");
-        for (int i = 0; i < simulator.terminals(); ++i) {
+        for (std::size_t i = 0; i < services.size(); ++i) {
             pdv.reset();
             pdv.bind("S", static_cast<double>(i + 1));
-            pdv.bind("H", simulator.wsdlUrl(i));
-            pdv.bind("U", simulator.soapUrl(i));
+            pdv.bind("H", services[i].wsdl);
+            pdv.bind("U", services[i].soap);
             pdv.step();
             coupon.reset();
             coupon.bind("S", static_cast<double>(i + 1));
             coupon.step();
         }
+        connection_->execute("COMMIT");
         database_ = std::make_unique<data::Database>(QStringLiteral("data_base"));
         database_->setPackages(suite::packageNames());
         database_->setHandle(connection_->handle());
     }
 
     /// Seconds one run of the guard takes; throws when its answer is not `refused`.
-    double guardSeconds(int callsAhead, bool refused) {
+    double guardSeconds(bool refused) {
         SilentObserver observer;
         pdv::GuardOptions options;
-        options.callsAhead = callsAhead;
         options.observer = &observer;
         const auto start = std::chrono::steady_clock::now();
         const bool answer = ExisteCaixaAbertoPDV(0, options);
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        const double spent = secondsSince(start);
         if (answer != refused) {
             throw std::runtime_error("the guard answered " +
                                      std::string(answer ? "refused" : "free") + ": " +
                                      observer.messages.join(' ').toStdString());
         }
-        return spent.count();
+        return spent;
+    }
+
+    /// Seconds to check every terminal, as `pdv-guard --all` does; `silent` of them must come
+    /// out with their service down and the others free.
+    double checkAllSeconds(int silent) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<pdv::GuardTerminal> terminals = pdv::guardTerminals(0);
+        pdv::TerminalChecker checker(terminals, pdv::kDefaultCallsAhead);
+        int down = 0;
+        for (std::size_t i = 0; i < terminals.size(); ++i) {
+            const pdv::TerminalState state = checker.checkNext();
+            if (state == pdv::TerminalState::ServiceDown) {
+                ++down;
+            } else if (state != pdv::TerminalState::Free) {
+                throw std::runtime_error("a terminal of the check-all bench is not free");
+            }
+        }
+        const double spent = secondsSince(start);
+        if (down != silent) {
+            throw std::runtime_error("the check-all bench found " + std::to_string(down) +
+                                     " terminals down, not " + std::to_string(silent));
+        }
+        return spent;
+    }
+
+    /// Seconds of the database work of a walk over free offline terminals: the terminals'
+    /// statement, then for each its web-service settings and its pending coupons.
+    double walkDatabaseSeconds() {
+        const auto start = std::chrono::steady_clock::now();
+        for (const pdv::GuardTerminal& terminal : pdv::guardTerminals(0)) {
+            if (BuscaParametroWebService(terminal.sequencialPdv).Host.isEmpty() ||
+                CuponsOfflinePendentes(terminal.sequencialPdv)) {
+                throw std::runtime_error("a terminal of the database bench is not free");
+            }
+        }
+        return secondsSince(start);
     }
 
 private:
@@ -91,52 +148,85 @@ private:
     std::unique_ptr<data::Database> database_;
 };
 
-/// One pdv-ws-sim standing for many terminals, each on a port of its own.
-testsupport::SimulatorProcess startSimulator(int answering, int hanging) {
+QStringList answering(int count, int delayMs) {
     QStringList arguments;
-    for (int i = 0; i < answering; ++i) {
+    for (int i = 0; i < count; ++i) {
+        arguments << QStringLiteral("--terminal") << QStringLiteral("0:true:%1").arg(delayMs);
+    }
+    return arguments;
+}
+
+/// The walk over `terminals` offline PDVs whose services answer after 50 ms, beside the same
+/// walk with services answering at once, from one simulator; the first run of each warms up.
+void walkBesideLimit(int terminals) {
+    const std::string name = "guard." + std::to_string(terminals) + "_offline";
+    const bool perTerminal = terminals == 1000 && selected(name + ".ms_per_terminal");
+    if (!selected(name + ".vs_limit") && !perTerminal) {
+        return;
+    }
+    const testsupport::SimulatorProcess simulator(
+        answering(terminals, kAnswerDelayMs) + answering(terminals, 0), 2 * terminals);
+    Store delayed(endpoints(simulator, 0, terminals));
+    Store instant(endpoints(simulator, terminals, terminals));
+    (void)delayed.guardSeconds(false);
+    (void)instant.guardSeconds(false);
+    const double slow = delayed.guardSeconds(false);
+    const double quick = instant.guardSeconds(false);
+    if (selected(name + ".vs_limit")) {
+        report(name + ".vs_limit", slow / (2 * kAnswerDelayMs / 1000.0 + quick), "x");
+    }
+    if (perTerminal) {
+        report(name + ".ms_per_terminal", quick * 1000 / terminals, "ms");
+    }
+}
+
+/// Every one of 1,000 terminals checked while 10 of them, spread among the others, never
+/// answer.
+void checkAllWithSilent() {
+    const std::string name = "guard.check_all.10_silent_of_1000";
+    if (!selected(name)) {
+        return;
+    }
+    constexpr int kTerminals = 1000;
+    QStringList arguments;
+    for (int i = 0; i < kTerminals; ++i) {
+        const bool silent = i % (kTerminals / kSilent) == kTerminals / kSilent / 2;
         arguments << QStringLiteral("--terminal")
-                  << QStringLiteral("0:true:%1").arg(kAnswerDelayMs);
+                  << (silent ? QStringLiteral("0:hang") : QStringLiteral("0:true"));
     }
-    for (int i = 0; i < hanging; ++i) {
-        arguments << QStringLiteral("--terminal") << QStringLiteral("0:hang");
+    const testsupport::SimulatorProcess simulator(arguments, kTerminals);
+    Store store(endpoints(simulator, 0, kTerminals));
+    report(name, store.checkAllSeconds(kSilent), "s");
+}
+
+/// The walk's database time over free terminals, at 1,000 and at 10,000 PDVs; nothing answers
+/// on their addresses, and nothing is asked.
+void walkDatabaseTime() {
+    for (const int pdvs : {1000, 10000}) {
+        const std::string name = "guard.walk_db_time." + std::to_string(pdvs) + "_pdvs";
+        if (!selected(name)) {
+            continue;
+        }
+        const std::vector<Endpoint> nowhere(static_cast<std::size_t>(pdvs),
+                                            {QStringLiteral("http://127.0.0.1:9/wsdl/IsDM"),
+                                             QStringLiteral("http://127.0.0.1:9/soap/IsDM")});
+        Store store(nowhere);
+        (void)store.walkDatabaseSeconds();
+        report(name, store.walkDatabaseSeconds() * 1000, "ms");
     }
-    return testsupport::SimulatorProcess(arguments, answering + hanging);
 }
 
 }  // namespace
 
-// The guard's walk over 100 offline PDVs whose services answer after 50 ms, asking ahead
-// beside asking each in turn; and the walk when the last 10 never answer, so it ends on the
-// client's time-out.
+// The guard's walk over offline PDVs against its lower bound (two answer times plus its own
+// work), per terminal, with every terminal checked while some never answer, and the database
+// part of the walk as the PDVs grow.
 void guardWalkBench() {
-    const bool offline = selected("guard.100_offline.wall_time") ||
-                         selected("guard.100_offline.one_by_one.wall_time") ||
-                         selected("guard.100_offline.speedup");
-    const bool hanging = selected("guard.10_hanging.wall_time");
-    if (!offline && !hanging) {
-        return;
-    }
     RegistraIsDM();
-    if (offline) {
-        const testsupport::SimulatorProcess simulator = startSimulator(kTerminals, 0);
-        Store store(simulator);
-        double ahead = store.guardSeconds(pdv::kDefaultCallsAhead, false);  // warms up too
-        for (int round = 0; round < 2; ++round) {
-            ahead = std::min(ahead, store.guardSeconds(pdv::kDefaultCallsAhead, false));
-        }
-        const double inTurn = store.guardSeconds(0, false);
-        report("guard.100_offline.wall_time", ahead, "s");
-        report("guard.100_offline.one_by_one.wall_time", inTurn, "s");
-        report("guard.100_offline.speedup", inTurn / ahead, "x");
-    }
-    if (hanging) {
-        const testsupport::SimulatorProcess simulator =
-            startSimulator(kTerminals - kHanging, kHanging);
-        Store store(simulator);
-        report("guard.10_hanging.wall_time", store.guardSeconds(pdv::kDefaultCallsAhead, true),
-               "s");
-    }
+    walkBesideLimit(100);
+    walkBesideLimit(1000);
+    checkAllWithSilent();
+    walkDatabaseTime();
 }
 
 }  // namespace bench

@@ -20,6 +20,7 @@ void guardWalkBench();
 void screenBench(const std::filesystem::path& suiteDir, const std::string& password);
 void passwordBench();
 void reportBench();
+void screenMemoryBench(const std::filesystem::path& suiteDir, const std::string& password);
 }  // namespace bench
 
 int main(int argc, char** argv) {
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         bench::guardWalkBench();
         bench::screenBench(screenSuiteDir, password);
         bench::reportBench();
+        bench::screenMemoryBench(methodsSuiteDir, password);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", e.what());
         return 1;

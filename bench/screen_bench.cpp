@@ -133,4 +133,36 @@ void screenBench(const std::filesystem::path& suiteDir, const std::string& passw
     }
 }
 
+// The heap's growth across opening the screen on the 100,000 methods of the dataset figures, per
+// row of its grid, after a first screen that fills the caches of a first open.
+void screenMemoryBench(const std::filesystem::path& suiteDir, const std::string& password) {
+    if (!selected("screen.memory_per_row")) {
+        return;
+    }
+    if (suiteDir.empty()) {
+        throw std::runtime_error("screen.memory_per_row needs --methods-suite DIR");
+    }
+    auto connection = suite::open(suiteDir, suite::kAdministrator, password);
+    PluginLibrary plugin(PluginLibrary::installedPath());
+    plugin.dbSync(connection->handle(),
+                  {QString::fromStdString(suiteDir.string()),
+                   QString::fromLatin1(suite::kAdministrator), QString::fromStdString(password)});
+    int rows = 0;
+    std::size_t bytes = 0;
+    for (int round = 0; round < 2; ++round) {
+        const int before = screenCount();
+        const std::size_t heapBefore = heapInUse();
+        plugin.openScreen(false);
+        QCoreApplication::processEvents();
+        rows = newestGridRows(before);
+        bytes = heapInUse() - heapBefore;
+        hideScreens();
+    }
+    if (rows <= 0) {
+        throw std::runtime_error("the screen's grid shows no rows");
+    }
+    std::fprintf(stderr, "screen: %d payment methods in the grid\n", rows);
+    report("screen.memory_per_row", static_cast<double>(bytes) / rows, "bytes");
+}
+
 }  // namespace bench

@@ -13,7 +13,6 @@
 namespace suite {
 namespace {
 
-constexpr int kFirstPdv = 1001;
 constexpr int kCompanies = 3;
 constexpr int kMonths = 12;
 constexpr int kDaysOf2024 = 366;
@@ -84,7 +83,7 @@ void insertPdvs(sqlite3* db, int count, std::int64_t firstClosing) {
                              " (SEQUENCIAL_PONTO_VENDA, DATA, ID_FECHAMENTO_OFFLINE)"
                              " VALUES (?, ?, ?)");
     for (int i = 0; i < count; ++i) {
-        const int number = kFirstPdv + i;
+        const int number = kFirstGeneratedPdv + i;
         const bool offline = isOffline(number);
         pdv.bind(1, number).bind(2, 1 + i % kCompanies).bind(3, 100 + i / kCompanies + 1);
         pdv.bind(4, "PDV " + std::to_string(number)).bind(5, offline ? "OFFLINE" : "ONLINE");
@@ -125,7 +124,7 @@ void insertCoupons(sqlite3* db, int pdvs, int coupons, std::int64_t firstClosing
     for (std::int64_t k = 0; k < coupons; ++k) {
         const int i = static_cast<int>(k % pdvs);
         const std::int64_t j = k / pdvs;
-        const int number = kFirstPdv + i;
+        const int number = kFirstGeneratedPdv + i;
         const bool offline = isOffline(number);
         const bool pending = offline && hasPending(number) && j >= perPdv - pendingPerPdv;
         const int minutes = 8 * 60 + static_cast<int>((j * 37) % 720);
