@@ -12,6 +12,9 @@ namespace oracle::rewrites {
 void outerJoins(tokens::Tokens& t);
 /// "ROWNUM <= n" in a WHERE becomes a LIMIT on its query block.
 void rownum(tokens::Tokens& t);
+/// "x = DECODE(:p, 0, x, :p)", a filter that :p = 0 switches off, becomes a condition of the
+/// same meaning that the query planner can answer through an index on x.
+void optionalFilters(tokens::Tokens& t);
 /// "a || b || c" becomes ORA_CONCAT(a, b, c): Oracle skips NULLs where SQLite gives NULL.
 void concatenation(tokens::Tokens& t);
 /// Upper-case names and parameters, decimal division, '' as NULL, SYSDATE, DUAL, MINUS, DELETE

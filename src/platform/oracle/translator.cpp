@@ -12,6 +12,7 @@ constexpr size_t kCacheLimit = 4096;
 
 std::string translateStatement(Tokens t, const std::set<std::string>& packages) {
     rewrites::simple(t, packages);
+    rewrites::optionalFilters(t);
     rewrites::outerJoins(t);
     rewrites::rownum(t);
     rewrites::concatenation(t);

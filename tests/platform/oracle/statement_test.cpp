@@ -181,5 +181,53 @@ TEST_F(StatementTest, FailingBlockKeepsTheTransactionsEarlierWork) {
     EXPECT_EQ(rows(), 1);
 }
 
+// "x = DECODE(:p, 0, x, :p)" is rewritten for the index; written "x = (DECODE(...))" it is left
+// as it is, so the two must pick the same rows for every kind of :p and of stored value.
+TEST_F(StatementTest, OptionalFilterKeepsItsMeaning) {
+    connection->executeNative("CREATE TABLE NORVA_PDV.MISTO(ID INTEGER, N NUMBER, T VARCHAR2(9))");
+    connection->executeNative(
+        "INSERT INTO NORVA_PDV.MISTO VALUES (1, 0, '0'), (2, 2, '2'), (3, NULL, NULL),"
+        " (4, -5.5, ' a'), (5, 'abc', '!x'), (6, x'00', x'00'), (7, 2.0, 'zz')");
+    const auto ids = [&](const std::string& condition, const QVariant& p) {
+        Statement statement(*connection,
+                            "SELECT ID FROM NORVA_PDV.MISTO WHERE " + condition + " ORDER BY ID");
+        statement.bind("P", p);
+        std::string out;
+        while (statement.step()) {
+            out += statement.value(0).toString().toStdString() + " ";
+        }
+        return out;
+    };
+    const QVariant values[] = {0.0,          0,           QString("0"),   2.0,
+                               QString("2"), -5.5,        QString("abc"), QString(" a"),
+                               QVariant(),   QString(""), QString("x")};
+    for (const char* column : {"N", "T"}) {
+        const std::string name(column);
+        for (const QVariant& p : values) {
+            EXPECT_EQ(ids(name + " = DECODE(:P, 0, " + name + ", :P)", p),
+                      ids(name + " = (DECODE(:P, 0, " + name + ", :P))", p))
+                << column << " with " << render(p);
+        }
+    }
+    EXPECT_EQ(ids("N = DECODE(:P, 0, N, :P)", 0.0), "1 2 4 5 6 7 ");
+}
+
+TEST_F(StatementTest, OptionalFilterOnAKeyLooksTheKeyUp) {
+    const auto translation = connection->translator().translate(
+        "SELECT NOME FROM NORVA_PDV.FORMA F WHERE F.ID = DECODE(:P, 0, F.ID, :P)");
+    sqlite3_stmt* explain = nullptr;
+    const std::string text = "EXPLAIN QUERY PLAN " + translation->statements.front();
+    ASSERT_EQ(sqlite3_prepare_v2(connection->handle(), text.c_str(), -1, &explain, nullptr),
+              SQLITE_OK);
+    std::string steps;
+    while (sqlite3_step(explain) == SQLITE_ROW) {
+        steps += reinterpret_cast<const char*>(sqlite3_column_text(explain, 3));
+        steps += "\n";
+    }
+    sqlite3_finalize(explain);
+    EXPECT_NE(steps.find("SEARCH F USING INDEX"), std::string::npos) << steps;
+    EXPECT_EQ(steps.find("SCAN F"), std::string::npos) << steps;
+}
+
 }  // namespace
 }  // namespace oracle::testing

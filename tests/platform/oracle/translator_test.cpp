@@ -46,8 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
                "SELECT NVL(norva.pkg_norva.get_NO_INSERT,0) NO_INSERT from DUAL",
                "SELECT NVL(\"NORVA.PKG_NORVA.GET_NO_INSERT\"(),0) NO_INSERT  "},
         Golden{"UnknownThreePartNameKept", "select a.b.c from t", "SELECT A.B.C FROM T"},
-        Golden{"ParametersUpperCase", "where x = decode(:pSeq, 0, x, :pSeq) and y = :1",
-               "WHERE X = DECODE(:PSEQ, 0, X, :PSEQ) AND Y = :1"},
+        Golden{"ParametersUpperCase", "where x = decode(:pSeq, 1, x, :pSeq) and y = :1",
+               "WHERE X = DECODE(:PSEQ, 1, X, :PSEQ) AND Y = :1"},
+        Golden{"OptionalFilter", "where p.seq = decode(:pSeq, 0, p.seq, :pSeq) and y = 1",
+               "WHERE (P.SEQ = DECODE(:PSEQ, 0, NULL, :PSEQ) OR UNLIKELY(P.SEQ >= DECODE(:PSEQ, "
+               "0, -9e999, NULL)) OR UNLIKELY(P.SEQ >= DECODE(:PSEQ, 0, '', NULL))) AND Y = 1"},
+        Golden{"OptionalFilterOnlyWhenBothSidesMatch",
+               "where x = decode(:p, 0, y, :p) and x = decode(:p, 0, x, :q) and x + 1 = "
+               "decode(:p, 0, x, :p) and x = decode(:p, 0, x, :p) + 1",
+               "WHERE X = DECODE(:P, 0, Y, :P) AND X = DECODE(:P, 0, X, :Q) AND X + 1 = "
+               "DECODE(:P, 0, X, :P) AND X = DECODE(:P, 0, X, :P) + 1"},
         Golden{"EmptyStringIsNull", "select '' a, 'x' b from t where c = ''",
                "SELECT NULL A, 'x' B FROM T WHERE C = NULL"},
         Golden{"LiteralsAndCommentsUntouched",
