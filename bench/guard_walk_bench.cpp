@@ -62,7 +62,7 @@ public:
         options.administratorPassword = kPassword;
         suite::create(dir_.path().toStdString(), options);
         connection_ = suite::open(dir_.path().toStdString(), suite::kAdministrator, kPassword);
-        connection_->execute("BEGIN");
+        connection_->executeNative("BEGIN");
         connection_->execute("INSERT INTO NORVA_PDV.PARAMETRO_EMPRESA (CODIGO_EMPRESA) VALUES (1)");
         oracle::Statement pdv(
             *connection_,
@@ -84,7 +84,7 @@ public:
             coupon.bind("S", static_cast<double>(i + 1));
             coupon.step();
         }
-        connection_->execute("COMMIT");
+        connection_->executeNative("COMMIT");
         database_ = std::make_unique<data::Database>(QStringLiteral("data_base"));
         database_->setPackages(suite::packageNames());
         database_->setHandle(connection_->handle());
