@@ -68,7 +68,6 @@ void StatusCallsAhead::refill() {
 void StatusCallsAhead::start(double terminal) {
     auto started = std::make_unique<Call>();
     started->client = std::make_unique<soap::HttpClient>();
-    started->client->setNetworkAccessManager(&network_);
     try {
         // Reads the terminal's settings now, ahead of the walk; a failure waits for its turn.
         started->service =

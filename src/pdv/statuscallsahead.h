@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QNetworkAccessManager>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -9,8 +8,7 @@
 namespace pdv {
 
 /// The statusWS calls of a walk's offline terminals, started ahead of the walk on the calling
-/// thread's event loop, each on a fresh client of the terminal's own settings, all sharing one
-/// network access manager. The walk takes the answers in its order; at most `window` terminals
+/// thread's event loop, each on a fresh client of the terminal's own settings. The walk takes the answers in its order; at most `window` terminals
 /// are started and not yet taken. Calls still running when this goes are aborted.
 class StatusCallsAhead final {
 public:
@@ -31,7 +29,6 @@ private:
     void refill();
     void start(double terminal);
 
-    QNetworkAccessManager network_;
     std::vector<double> terminals_;
     std::size_t window_;
     std::size_t nextToStart_ = 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QNetworkAccessManager>
-#include <QPointer>
 #include <QString>
 
 #include "calllimits.h"
@@ -12,7 +10,6 @@ namespace soap::detail {
 /// What a call needs of its client, copied when it starts, so changing the client later does not
 /// change a call already running.
 struct CallSetup {
-    QPointer<QNetworkAccessManager> network;
     CallLimits limits;
     bool viaWsdl = false;
     QString wsdlLocation;

@@ -11,9 +11,9 @@ enum class ErrorKind {
     Usage,     // interface or operation not registered, or not one this client can encode
     Address,   // no WSDL location or URL, or not an http/https address
     Network,   // no connection, connection reset, host not found
-    Timeout,   // no connection or no complete answer within the client's time-outs
+    Timeout,   // no connection or no complete answer within the call's time-outs
     Http,      // an HTTP status the exchange does not accept (404, a redirect, 500 without fault)
-    TooLarge,  // an answer above the client's size cap
+    TooLarge,  // a document above the client's size cap
     Wsdl,      // not a WSDL document, or the service, port or soap:address is not in it
     Answer,    // not well-formed, a DTD, not the expected envelope, or not a valid result
     Fault,     // the service answered with a SOAP fault (SoapFault)

@@ -1,8 +1,7 @@
 #include "httpclient.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include "callsetup.h"
@@ -30,10 +29,7 @@ void requireEncodable(const InterfaceDescription& interface, const Operation& op
 
 HttpClient::HttpClient(QObject* parent) : QObject(parent) {}
 
-HttpClient::~HttpClient() {
-    // Calls go first, while the manager that owns their replies still exists.
-    qDeleteAll(findChildren<SoapCall*>(QString(), Qt::FindDirectChildrenOnly));
-}
+HttpClient::~HttpClient() = default;
 
 void HttpClient::setWsdl(const QString& location, const QString& service, const QString& port) {
     usesWsdl_ = true;
@@ -49,25 +45,6 @@ void HttpClient::setUrl(const QString& url) {
     wsdlLocation_.clear();
     service_.clear();
     port_.clear();
-}
-
-void HttpClient::setNetworkAccessManager(QNetworkAccessManager* network) {
-    network_ = network;
-    if (network != nullptr) {
-        network->setProxy(QNetworkProxy::NoProxy);
-    }
-}
-
-QNetworkAccessManager* HttpClient::network() {
-    if (network_) {
-        return network_;
-    }
-    if (!ownNetwork_) {
-        ownNetwork_ = std::make_unique<QNetworkAccessManager>();
-        // Terminals are on the store's network; a system proxy would only be in the way.
-        ownNetwork_->setProxy(QNetworkProxy::NoProxy);
-    }
-    return ownNetwork_.get();
 }
 
 SoapCall* HttpClient::call(const QString& interfaceName, const QString& operation) {
@@ -91,7 +68,6 @@ SoapCall* HttpClient::call(const QString& interfaceName, const QString& operatio
     }
     requireEncodable(setup->interface, *found);
     setup->operation = *found;
-    setup->network = network();
     setup->limits = limits_;
     setup->viaWsdl = usesWsdl_;
     setup->wsdlLocation = wsdlLocation_;

@@ -1,13 +1,9 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <memory>
 
 #include "calllimits.h"
-
-class QNetworkAccessManager;
 
 namespace soap {
 
@@ -16,7 +12,8 @@ class SoapCall;
 /// SOAP 1.1 over HTTP for the interfaces in the InvokableRegistry. Given a WSDL location with a
 /// service and a port name, every call fetches the WSDL and posts to that port's soap:address;
 /// given a URL, it posts there directly. Calls run on the calling thread's event loop; no
-/// threads of its own. Redirects are not followed, HTTP/2 and proxies are not used.
+/// threads of its own, each request on a connection of its own. Redirects are not followed, HTTP/2
+/// and proxies are not used.
 class HttpClient final : public QObject {
     Q_OBJECT
 public:
@@ -36,10 +33,6 @@ public:
     void setLimits(const CallLimits& limits) { limits_ = limits; }
     const CallLimits& limits() const { return limits_; }
 
-    /// Shares one manager between many clients (one HTTP thread instead of one each). It must
-    /// outlive the calls; the client switches its proxy off. Without it the client makes its own.
-    void setNetworkAccessManager(QNetworkAccessManager* network);
-
     /// Starts `operation` of the registered interface `interfaceName` and returns at once. The
     /// call is a child of this client. Throws SoapError (Usage) when the interface or operation
     /// is not registered or the operation is not one this client can encode (it has parameters,
@@ -52,16 +45,12 @@ public:
     bool callBoolean(const QString& interfaceName, const QString& operation);
 
 private:
-    QNetworkAccessManager* network();
-
     bool usesWsdl_ = false;
     QString wsdlLocation_;
     QString service_;
     QString port_;
     QString url_;
     CallLimits limits_;
-    QPointer<QNetworkAccessManager> network_;
-    std::unique_ptr<QNetworkAccessManager> ownNetwork_;
 };
 
 }  // namespace soap

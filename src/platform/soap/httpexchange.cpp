@@ -1,56 +1,73 @@
 #include "httpexchange.h"
 
 #include <QMetaEnum>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QNetworkProxy>
+#include <QTcpSocket>
 #include <algorithm>
+
+#if QT_CONFIG(ssl)
+#include <QSslSocket>
+#endif
 
 #include "address.h"
 #include "error.h"
+#include "httpanswer.h"
 
 namespace soap::detail {
 
 namespace {
 
-// Chunks the reply may buffer before we read them; keeps memory near the cap.
+constexpr quint16 httpPort = 80;
+constexpr quint16 httpsPort = 443;
+// What the socket may hold before we take it; keeps memory near the caps.
 constexpr qint64 readBufferBytes = 64 * 1024;
 
-/// Errors below 200 are the network's and the proxy's; the others come with an HTTP status.
-bool isTransportError(QNetworkReply::NetworkError error) {
-    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
-}
-
-QString describe(QNetworkReply::NetworkError error) {
+QString describe(QAbstractSocket::SocketError error) {
     switch (error) {
-        case QNetworkReply::ConnectionRefusedError:
+        case QAbstractSocket::ConnectionRefusedError:
             return QStringLiteral("connection refused");
-        case QNetworkReply::RemoteHostClosedError:
+        case QAbstractSocket::RemoteHostClosedError:
             return QStringLiteral(
                 "the server closed the connection before the answer was complete");
-        case QNetworkReply::HostNotFoundError:
+        case QAbstractSocket::HostNotFoundError:
             return QStringLiteral("host not found");
-        case QNetworkReply::TimeoutError:
+        case QAbstractSocket::SocketTimeoutError:
             return QStringLiteral("the connection timed out");
-        case QNetworkReply::SslHandshakeFailedError:
+        case QAbstractSocket::SslHandshakeFailedError:
             return QStringLiteral("the TLS handshake failed");
-        case QNetworkReply::TemporaryNetworkFailureError:
-        case QNetworkReply::NetworkSessionFailedError:
+        case QAbstractSocket::NetworkError:
             return QStringLiteral("the network is not available");
-        case QNetworkReply::ProtocolFailure:
-            return QStringLiteral("the answer is not valid HTTP");
         default:
             return QStringLiteral("network error %1")
                 .arg(QString::fromLatin1(
-                    QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)));
+                    QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error)));
     }
+}
+
+QByteArray requestHead(const QByteArray& method, const QUrl& url) {
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty()) {
+        target = "/";
+    }
+    if (url.hasQuery()) {
+        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    }
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':')) {
+        host = '[' + host + ']';
+    }
+    if (url.port() >= 0) {
+        host += ':' + QByteArray::number(url.port());
+    }
+    // The answer comes whole and plain: no compression that would inflate behind the size cap.
+    return method + ' ' + target + " HTTP/1.1\r\nHost: " + host +
+           "\r\nConnection: close\r\nAccept-Encoding: identity\r\n";
 }
 
 }  // namespace
 
-HttpExchange::HttpExchange(QNetworkAccessManager& network, const CallLimits& limits,
-                           QObject* parent)
-    : QObject(parent), network_(network), limits_(limits) {
+HttpExchange::HttpExchange(const CallLimits& limits, QDeadlineTimer deadline, QObject* parent)
+    : QObject(parent), limits_(limits), deadline_(deadline) {
     connectTimer_.setSingleShot(true);
     exchangeTimer_.setSingleShot(true);
     connect(&connectTimer_, &QTimer::timeout, this, [this] {
@@ -59,122 +76,139 @@ HttpExchange::HttpExchange(QNetworkAccessManager& network, const CallLimits& lim
             QStringLiteral("could not connect within %1 ms").arg(limits_.connectTimeout.count()))));
     });
     connect(&exchangeTimer_, &QTimer::timeout, this, [this] {
-        fail(std::make_exception_ptr(
-            SoapError(ErrorKind::Timeout, QStringLiteral("no complete answer within %1 ms")
-                                              .arg(limits_.exchangeTimeout.count()))));
+        fail(std::make_exception_ptr(SoapError(
+            ErrorKind::Timeout,
+            QStringLiteral("no complete answer within %1 ms").arg(limits_.callTimeout.count()))));
     });
 }
 
 HttpExchange::~HttpExchange() {
-    detachReply();
-}
-
-QNetworkRequest HttpExchange::request(const QUrl& url) const {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    // Qt would otherwise inflate a compressed answer behind the size cap's back.
-    request.setRawHeader("Accept-Encoding", "identity");
-    return request;
+    closeSocket();
 }
 
 void HttpExchange::get(const QUrl& url, std::initializer_list<int> acceptedStatuses) {
-    url_ = url;
-    start(network_.get(request(url)), acceptedStatuses);
+    start(url, requestHead("GET", url) + "\r\n", acceptedStatuses);
 }
 
 void HttpExchange::post(const QUrl& url, const QByteArray& body, const QByteArray& soapAction,
                         const QByteArray& contentType,
                         std::initializer_list<int> acceptedStatuses) {
-    url_ = url;
-    QNetworkRequest request = this->request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    request.setRawHeader("SOAPAction", '"' + soapAction + '"');
-    start(network_.post(request, body), acceptedStatuses);
+    QByteArray request = requestHead("POST", url);
+    request += "Content-Type: " + contentType + "\r\n";
+    request += "SOAPAction: \"" + soapAction + "\"\r\n";
+    request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    start(url, request + body, acceptedStatuses);
 }
 
-void HttpExchange::start(QNetworkReply* reply, std::initializer_list<int> acceptedStatuses) {
-    reply_ = reply;
+void HttpExchange::start(const QUrl& url, QByteArray request,
+                         std::initializer_list<int> acceptedStatuses) {
+    url_ = url;
+    request_ = std::move(request);
     accepted_.assign(acceptedStatuses);
-    reply->setReadBufferSize(readBufferBytes);
-    connect(reply, &QNetworkReply::requestSent, this, &HttpExchange::onConnected);
-    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::onMetaData);
-    connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::onReadyRead);
-    connect(reply, &QNetworkReply::finished, this, &HttpExchange::onFinished);
+    answer_ = std::make_unique<HttpAnswer>(limits_.maxDocumentBytes);
+    const bool tls = url.scheme() == QLatin1String("https");
+#if QT_CONFIG(ssl)
+    QTcpSocket* socket = tls ? new QSslSocket(this) : new QTcpSocket(this);
+#else
+    QTcpSocket* socket = new QTcpSocket(this);
+#endif
+    socket_ = socket;
+    // Terminals are on the store's network; a system proxy would only be in the way.
+    socket->setProxy(QNetworkProxy::NoProxy);
+    socket->setReadBufferSize(readBufferBytes);
+    connect(socket, &QAbstractSocket::readyRead, this, &HttpExchange::onReadyRead);
+    connect(socket, &QAbstractSocket::disconnected, this, &HttpExchange::onDisconnected);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &HttpExchange::onSocketError);
     connectTimer_.start(limits_.connectTimeout);
-    exchangeTimer_.start(limits_.exchangeTimeout);
+    exchangeTimer_.start(std::max<qint64>(deadline_.remainingTime(), 0));
+    const quint16 port = static_cast<quint16>(url.port(tls ? httpsPort : httpPort));
+#if QT_CONFIG(ssl)
+    if (auto* secure = qobject_cast<QSslSocket*>(socket)) {
+        connect(secure, &QSslSocket::encrypted, this, &HttpExchange::onConnected);
+        secure->connectToHostEncrypted(url.host(), port);
+        return;
+    }
+#endif
+    if (tls) {
+        fail(std::make_exception_ptr(
+            SoapError(ErrorKind::Network, QStringLiteral("TLS is not available"))));
+        return;
+    }
+    connect(socket, &QAbstractSocket::connected, this, &HttpExchange::onConnected);
+    socket->connectToHost(url.host(), port);
 }
 
 void HttpExchange::cancel() {
     ended_ = true;
-    detachReply();
+    closeSocket();
 }
 
 void HttpExchange::onConnected() {
     connectTimer_.stop();
-}
-
-void HttpExchange::onMetaData() {
-    connectTimer_.stop();
-    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > limits_.maxAnswerBytes) {
-        fail(std::make_exception_ptr(
-            SoapError(ErrorKind::TooLarge,
-                      QStringLiteral("the answer announces %1 bytes, more than the limit of %2")
-                          .arg(length.toLongLong())
-                          .arg(limits_.maxAnswerBytes))));
+    if (socket_) {
+        socket_->write(request_);
     }
 }
 
 void HttpExchange::onReadyRead() {
-    connectTimer_.stop();
-    readChunk();
-}
-
-bool HttpExchange::readChunk() {
-    if (body_.size() + reply_->bytesAvailable() > limits_.maxAnswerBytes) {
-        fail(std::make_exception_ptr(SoapError(
-            ErrorKind::TooLarge, QStringLiteral("the answer is larger than the limit of %1 bytes")
-                                     .arg(limits_.maxAnswerBytes))));
-        return false;
-    }
-    body_ += reply_->readAll();
-    return true;
-}
-
-void HttpExchange::onFinished() {
-    if (!readChunk()) {
+    if (ended_ || !socket_) {
         return;
     }
-    const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || isTransportError(reply_->error())) {
-        fail(std::make_exception_ptr(SoapError(ErrorKind::Network, describe(reply_->error()))));
+    try {
+        if (answer_->feed(socket_->readAll())) {
+            answered();
+        }
+    } catch (...) {
+        fail(std::current_exception());
+    }
+}
+
+void HttpExchange::onDisconnected() {
+    if (ended_ || !socket_) {
         return;
     }
-    status_ = status.toInt();
+    try {
+        answer_->feed(socket_->readAll());
+        if (answer_->closed()) {
+            answered();
+        }
+    } catch (...) {
+        fail(std::current_exception());
+    }
+}
+
+void HttpExchange::onSocketError() {
+    if (ended_ || !socket_) {
+        return;
+    }
+    const QAbstractSocket::SocketError error = socket_->error();
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        return;  // `disconnected` decides whether the answer was complete
+    }
+    fail(std::make_exception_ptr(SoapError(ErrorKind::Network, describe(error))));
+}
+
+void HttpExchange::answered() {
+    status_ = answer_->status();
     if (std::find(accepted_.begin(), accepted_.end(), status_) == accepted_.end()) {
         failOnStatus();
         return;
     }
-    detachReply();
+    body_ = answer_->body();
     ended_ = true;
+    closeSocket();
     emit done();
 }
 
 void HttpExchange::failOnStatus() {
     QString message;
     if (status_ >= 300 && status_ < 400) {
-        const QUrl target = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        const QUrl target(QString::fromLatin1(answer_->header("Location")));
         message = QStringLiteral("HTTP %1, a redirect to %2, which is not followed")
                       .arg(status_)
                       .arg(displayAddress(url_.resolved(target)));
     } else {
-        const QString reason =
-            reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().left(80);
+        const QString reason = QString::fromLatin1(answer_->reason()).left(80);
         message = QStringLiteral("HTTP %1 %2").arg(status_).arg(reason);
     }
     fail(std::make_exception_ptr(SoapError(ErrorKind::Http, message.trimmed())));
@@ -186,19 +220,19 @@ void HttpExchange::fail(std::exception_ptr error) {
     }
     ended_ = true;
     error_ = std::move(error);
-    detachReply();
+    closeSocket();
     emit done();
 }
 
-void HttpExchange::detachReply() {
+void HttpExchange::closeSocket() {
     connectTimer_.stop();
     exchangeTimer_.stop();
-    if (QNetworkReply* reply = reply_.data()) {
-        reply_.clear();
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
+    if (QTcpSocket* socket = socket_.data()) {
+        socket_.clear();
+        disconnect(socket, nullptr, this, nullptr);
+        socket->abort();
         // We may be inside one of its signals.
-        reply->deleteLater();
+        socket->deleteLater();
     }
 }
 

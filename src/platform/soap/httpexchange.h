@@ -1,30 +1,33 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "calllimits.h"
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
+class QTcpSocket;
 
 namespace soap::detail {
 
-/// One HTTP request under the client's limits: a connect time-out, a time-out over the whole
-/// exchange, a cap on the answer's size, redirects refused, HTTP/1.1 only. Emits `done` once,
-/// unless cancelled; then either `error()` is set or `body()` holds the whole answer of an
-/// accepted status.
+class HttpAnswer;
+
+/// One HTTP/1.1 request on a connection of its own, on the calling thread: a connect time-out,
+/// the call's deadline for the whole answer, caps on the answer's header and body, redirects
+/// refused, no proxy. Emits `done` once, unless cancelled; then either `error()` is set or
+/// `body()` holds the whole answer of an accepted status. Cancelling or destroying it closes its
+/// connection at once.
 class HttpExchange final : public QObject {
     Q_OBJECT
 public:
-    HttpExchange(QNetworkAccessManager& network, const CallLimits& limits, QObject* parent);
+    HttpExchange(const CallLimits& limits, QDeadlineTimer deadline, QObject* parent);
     ~HttpExchange() override;
 
     void get(const QUrl& url, std::initializer_list<int> acceptedStatuses);
@@ -42,21 +45,22 @@ signals:
     void done();
 
 private:
-    QNetworkRequest request(const QUrl& url) const;
-    void start(QNetworkReply* reply, std::initializer_list<int> acceptedStatuses);
-    void onMetaData();
-    void onReadyRead();
-    void onFinished();
+    void start(const QUrl& url, QByteArray request, std::initializer_list<int> acceptedStatuses);
     void onConnected();
-    bool readChunk();
+    void onReadyRead();
+    void onDisconnected();
+    void onSocketError();
+    void answered();
     void failOnStatus();
     void fail(std::exception_ptr error);
-    void detachReply();
+    void closeSocket();
 
-    QNetworkAccessManager& network_;
     CallLimits limits_;
+    QDeadlineTimer deadline_;
     QUrl url_;
-    QPointer<QNetworkReply> reply_;
+    QByteArray request_;
+    QPointer<QTcpSocket> socket_;
+    std::unique_ptr<HttpAnswer> answer_;
     QTimer connectTimer_;
     QTimer exchangeTimer_;
     std::vector<int> accepted_;

@@ -67,13 +67,10 @@ QString SoapCall::errorMessage() const {
 }
 
 void SoapCall::start() {
+    deadline_.setRemainingTime(setup_->limits.callTimeout);
     const QString name = setup_->interface.name + QLatin1Char('.') + setup_->operation.name;
     context_ = QStringLiteral("Web service call %1 failed: ").arg(name);
     try {
-        if (!setup_->network) {
-            throw SoapError(ErrorKind::Usage,
-                            QStringLiteral("the client's network access manager is gone"));
-        }
         if (!setup_->viaWsdl) {
             post(detail::httpAddress(setup_->url, QStringLiteral("URL")));
             return;
@@ -109,7 +106,8 @@ void SoapCall::onWsdlFetched() {
         const QString what =
             QStringLiteral("the WSDL document at %1").arg(detail::displayAddress(wsdl));
         const QString location =
-            detail::findSoapAddress(document, setup_->service, setup_->port, what);
+            detail::findSoapAddress(document, setup_->service, setup_->port, what, setup_->limits);
+        requireTimeLeft();
         post(detail::checkHttpAddress(
             wsdl.resolved(QUrl(location)),
             QStringLiteral("soap:address of port \"%1\"").arg(setup_->port)));
@@ -140,7 +138,9 @@ void SoapCall::onAnswered() {
     }
     bool value = false;
     try {
-        value = detail::readBooleanReturn(answer, setup_->interface, setup_->operation);
+        value =
+            detail::readBooleanReturn(answer, setup_->interface, setup_->operation, setup_->limits);
+        requireTimeLeft();
         if (status == httpServerError) {
             throw SoapError(ErrorKind::Http,
                             QStringLiteral("HTTP 500 with an answer that is no SOAP fault"));
@@ -149,7 +149,8 @@ void SoapCall::onAnswered() {
         failWith(std::current_exception());
         return;
     } catch (const SoapError& failure) {
-        if (status == httpServerError && failure.kind() != ErrorKind::Http) {
+        if (status == httpServerError && failure.kind() != ErrorKind::Http &&
+            failure.kind() != ErrorKind::Timeout) {
             failWith(std::make_exception_ptr(SoapError(
                 ErrorKind::Http, QStringLiteral("HTTP 500 with an answer that is no SOAP fault: ") +
                                      failure.message())));
@@ -163,7 +164,7 @@ void SoapCall::onAnswered() {
 }
 
 detail::HttpExchange* SoapCall::newExchange(void (SoapCall::*onDone)()) {
-    exchange_ = new detail::HttpExchange(*setup_->network, setup_->limits, this);
+    exchange_ = new detail::HttpExchange(setup_->limits, deadline_, this);
     connect(exchange_, &detail::HttpExchange::done, this, onDone);
     return exchange_;
 }
@@ -193,6 +194,13 @@ void SoapCall::waitForFinished() {
     connect(this, &SoapCall::finished, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void SoapCall::requireTimeLeft() const {
+    if (deadline_.hasExpired()) {
+        throw SoapError(ErrorKind::Timeout, QStringLiteral("no complete answer within %1 ms")
+                                                .arg(setup_->limits.callTimeout.count()));
+    }
 }
 
 void SoapCall::failWith(const std::exception_ptr& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <exception>
@@ -57,9 +58,12 @@ private:
     void dropExchange();
     void finish(std::exception_ptr error);
     void failWith(const std::exception_ptr& error);
+    /// Throws SoapError (Timeout) once the call's time is up, reading included.
+    void requireTimeLeft() const;
 
     std::unique_ptr<detail::CallSetup> setup_;
-    QString context_;  // how messages begin in the current step
+    QDeadlineTimer deadline_;  // of the whole call
+    QString context_;          // how messages begin in the current step
     detail::HttpExchange* exchange_ = nullptr;
     bool finished_ = false;
     bool result_ = false;

@@ -37,7 +37,8 @@ std::optional<QString> readAddress(QXmlStreamReader& reader) {
 }  // namespace
 
 QString findSoapAddress(const QByteArray& document, const QString& service, const QString& port,
-                        const QString& what) {
+                        const QString& what, const CallLimits& limits) {
+    checkShape(document, limits, ErrorKind::Wsdl, what);
     QXmlStreamReader reader(document);
     readToRootElement(reader, ErrorKind::Wsdl, what);
     if (!isElement(reader, wsdlNamespace, QLatin1String("definitions"))) {

@@ -188,6 +188,65 @@ TEST_F(Answer, TenMegabytesAreCutOff) {
     }
 }
 
+// Documents that fit the old 1 MiB cap yet kept Qt's XML reader busy for seconds (it checks each
+// attribute of an element against the others) or were far larger than any real one: the answer
+// and the WSDL alike.
+TEST_F(Answer, DocumentsBeyondTheirShapeOrSizeAreRefused) {
+    QByteArray attributes;
+    for (int i = 0; i < 5000; ++i) {
+        attributes += " a" + QByteArray::number(i) + "=''";
+    }
+    const auto nested = [](QByteArray inner) {
+        for (int i = 0; i < 1000; ++i) {
+            inner = "<d>" + inner + "</d>";
+        }
+        return inner;
+    };
+    const QByteArray padding(70 * 1024, ' ');
+    const QByteArray wsdl = wsdlDocument(QStringLiteral("IsDMservice"), QStringLiteral("IsDMPort"),
+                                         server_.url("/soap/IsDM"));
+    const QByteArray wsdlTag = "<definitions";
+    QByteArray answerAttributes = statusAnswer("true");
+    answerAttributes.replace("<return", "<return" + attributes);
+    QByteArray wsdlAttributes = wsdl;
+    wsdlAttributes.insert(wsdl.indexOf(wsdlTag) + wsdlTag.size(), attributes);
+    QByteArray wsdlDeep = wsdl;
+    wsdlDeep.insert(wsdl.lastIndexOf("</"), nested({}));
+    struct Case {
+        const char* name;
+        bool viaWsdl;
+        QByteArray document;
+        ErrorKind kind;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"answer of 70 KB", false, statusAnswer(padding + "true"), ErrorKind::TooLarge,
+         "limit of 65536"},
+        {"answer with 5,000 attributes", false, answerAttributes, ErrorKind::Answer, "attributes"},
+        {"answer 1,000 deep", false, statusAnswer(nested("true")), ErrorKind::Answer, "deep"},
+        {"WSDL of 70 KB", true, wsdl + padding, ErrorKind::TooLarge, "limit of 65536"},
+        {"WSDL with 5,000 attributes", true, wsdlAttributes, ErrorKind::Wsdl, "attributes"},
+        {"WSDL 1,000 deep", true, wsdlDeep, ErrorKind::Wsdl, "deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.document.size(), 1024 * 1024);
+        Outcome outcome;
+        if (c.viaWsdl) {
+            server_.on("/wsdl/IsDM", Reaction::answer(200, c.document));
+            server_.on("/soap/IsDM", Reaction::answer(200, statusAnswer("true")));
+            auto client = wsdlClient(server_.url("/wsdl/IsDM"), QStringLiteral("IsDMservice"),
+                                     QStringLiteral("IsDMPort"), patientLimits());
+            outcome = call(*client);
+        } else {
+            outcome = answeredWith(Reaction::answer(200, c.document));
+        }
+        EXPECT_EQ(outcome.error, c.kind) << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.message.contains(QLatin1String(c.why)))
+            << outcome.message.toStdString();
+    }
+}
+
 TEST_F(Answer, HttpErrorStatusIsAnError) {
     const Outcome outcome = answeredWith(Reaction::answer(404, "Not here", "text/plain"));
     EXPECT_EQ(outcome.error, ErrorKind::Http) << outcome.message.toStdString();

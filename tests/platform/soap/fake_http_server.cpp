@@ -131,6 +131,15 @@ void FakeHttpServer::react(QTcpSocket* socket, const RecordedRequest& request) {
     const auto it = reactions_.find(request.path);
     const Reaction reaction =
         it != reactions_.end() ? it->second : Reaction::answer(404, "Not found", "text/plain");
+    if (reaction.delayMs > 0) {
+        QTimer::singleShot(reaction.delayMs, socket,
+                           [socket, reaction] { perform(socket, reaction); });
+        return;
+    }
+    perform(socket, reaction);
+}
+
+void FakeHttpServer::perform(QTcpSocket* socket, const Reaction& reaction) {
     switch (reaction.kind) {
         case Reaction::Kind::Send:
             socket->write(reaction.bytes);

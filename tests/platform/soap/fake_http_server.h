@@ -27,6 +27,7 @@ struct Reaction {
     enum class Kind { Send, Drip, Silent };
     Kind kind = Kind::Send;
     QByteArray bytes;  // the whole answer, status line included; the connection closes after it
+    int delayMs = 0;   // before the reaction starts
 
     /// An answer with Content-Length and the given Content-Type.
     static Reaction answer(int status, const QByteArray& body,
@@ -37,6 +38,11 @@ struct Reaction {
     static Reaction drip(const QByteArray& bytes) { return {Kind::Drip, bytes}; }
     /// Reads the request and never answers.
     static Reaction silent() { return {Kind::Silent, {}}; }
+    /// `reaction`, once `delayMs` passed after the request.
+    static Reaction after(int delayMs, Reaction reaction) {
+        reaction.delayMs = delayMs;
+        return reaction;
+    }
 };
 
 /// An HTTP server on a free port (of 127.0.0.1 unless told otherwise) that misbehaves on purpose;
@@ -59,6 +65,7 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void react(QTcpSocket* socket, const RecordedRequest& request);
+    static void perform(QTcpSocket* socket, const Reaction& reaction);
 
     QTcpServer* server_;
     std::map<QByteArray, Reaction> reactions_;

@@ -55,14 +55,14 @@ void SoapTest::SetUpTestSuite() {
 soap::CallLimits SoapTest::shortLimits() {
     soap::CallLimits limits;
     limits.connectTimeout = 500ms;
-    limits.exchangeTimeout = 500ms;
+    limits.callTimeout = 500ms;
     return limits;
 }
 
 soap::CallLimits SoapTest::patientLimits() {
     soap::CallLimits limits;
     limits.connectTimeout = 10s;
-    limits.exchangeTimeout = 20s;
+    limits.callTimeout = 20s;
     return limits;
 }
 

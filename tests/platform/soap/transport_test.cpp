@@ -4,11 +4,14 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTcpServer>
+#include <atomic>
+#include <thread>
 
 #include "fake_http_server.h"
 #include "platform/soap/soapcall.h"
 #include "soap_documents.h"
 #include "soap_fixture.h"
+#include "support/input.h"
 
 namespace soaptest {
 namespace {
@@ -71,7 +74,7 @@ private:
 TEST_F(Transport, NoConnectionEndsInTheConnectTimeOut) {
     FullListener listener;
     soap::CallLimits limits = shortLimits();
-    limits.exchangeTimeout = std::chrono::seconds(60);  // only the connect time-out can end it
+    limits.callTimeout = std::chrono::seconds(60);  // only the connect time-out can end it
     auto client =
         urlClient(QStringLiteral("http://127.0.0.1:%1/soap/IsDM").arg(listener.port()), limits);
     const Outcome outcome = call(*client);
@@ -93,6 +96,22 @@ TEST_F(Transport, SilentServerEndsInTheExchangeTimeOut) {
             << outcome.message.toStdString();
     }
     EXPECT_EQ(server.requestedPaths(), (std::vector<QByteArray>{"/soap/IsDM", "/wsdl/IsDM"}));
+}
+
+// The WSDL fetch and the request share the call's time: each in time alone, not both together.
+TEST_F(Transport, WsdlFetchAndRequestShareOneTimeOut) {
+    FakeHttpServer server;
+    server.on("/wsdl/IsDM",
+              Reaction::after(400, Reaction::answer(200, wsdlDocument(service, portName,
+                                                                      server.url("/soap/IsDM")))));
+    server.on("/soap/IsDM", Reaction::after(400, Reaction::answer(200, statusAnswer("true"))));
+    soap::CallLimits limits = patientLimits();
+    limits.callTimeout = std::chrono::milliseconds(600);
+    auto client = wsdlClient(server.url("/wsdl/IsDM"), service, portName, limits);
+    const Outcome outcome = call(*client);
+    EXPECT_EQ(outcome.error, ErrorKind::Timeout) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("no complete answer within 600 ms")))
+        << outcome.message.toStdString();
 }
 
 TEST_F(Transport, DrippingServerEndsInTheExchangeTimeOut) {
@@ -217,6 +236,69 @@ TEST_F(Transport, CallResultIsNotReadyBeforeItFinishes) {
     EXPECT_TRUE(signalled);
     EXPECT_TRUE(pending->failed());
     EXPECT_FALSE(pending->errorMessage().isEmpty());
+}
+
+/// A server that answers every connection with a header that never ends, from a thread of its
+/// own, so it goes on sending while the client's thread is busy or blocked.
+class EndlessHeader {
+public:
+    EndlessHeader() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(listener_, 4);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~EndlessHeader() {
+        stop_ = true;
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    quint16 port() const { return port_; }
+    /// True once the client closed the connection.
+    bool closedByClient() const { return closed_; }
+
+private:
+    void serve() {
+        const int connection = ::accept(listener_, nullptr, nullptr);
+        if (connection < 0) {
+            return;
+        }
+        const char status[] = "HTTP/1.1 200 OK\r\n";
+        bool open = ::send(connection, status, sizeof status - 1, MSG_NOSIGNAL) > 0;
+        const std::string line = "X-Filler: " + std::string(1000, 'a') + "\r\n";
+        while (open && !stop_) {
+            open = ::send(connection, line.data(), line.size(), MSG_NOSIGNAL) > 0;
+        }
+        closed_ = !open;
+        ::close(connection);
+    }
+
+    int listener_ = -1;
+    quint16 port_ = 0;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> closed_{false};
+};
+
+// Qt's network thread read such a header byte by byte for as long as it came, so the call ended
+// only at its time-out and tearing its client down waited for that thread in vain.
+TEST_F(Transport, EndlessHeaderIsCutOffAndItsConnectionClosed) {
+    EndlessHeader server;
+    auto client = urlClient(QStringLiteral("http://127.0.0.1:%1/soap/IsDM").arg(server.port()),
+                            patientLimits());
+    const Outcome outcome = call(*client);
+    EXPECT_EQ(outcome.error, ErrorKind::TooLarge) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("header")))
+        << outcome.message.toStdString();
+    client.reset();
+    EXPECT_TRUE(uitest::processUntil([&] { return server.closedByClient(); }));
 }
 
 }  // namespace
