@@ -111,7 +111,7 @@ public:
     double checkAllSeconds(int silent) {
         const auto start = std::chrono::steady_clock::now();
         const std::vector<pdv::GuardTerminal> terminals = pdv::guardTerminals(0);
-        pdv::TerminalChecker checker(terminals, pdv::kDefaultCallsAhead);
+        pdv::TerminalChecker checker(terminals);
         int down = 0;
         for (std::size_t i = 0; i < terminals.size(); ++i) {
             const pdv::TerminalState state = checker.checkNext();

@@ -25,7 +25,7 @@ const char* stateText(pdv::TerminalState state) {
 
 bool listTerminals(double company, std::FILE* out) {
     const std::vector<pdv::GuardTerminal> terminals = pdv::guardTerminals(company);
-    pdv::TerminalChecker checker(terminals, pdv::kDefaultCallsAhead);
+    pdv::TerminalChecker checker(terminals);
     bool blocked = false;
     std::fprintf(out, "company\tpdv\tterminal\tmode\tstate\n");
     for (std::size_t i = 0; i < terminals.size(); ++i) {

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace soap {
+class SoapCall;
+}  // namespace soap
+
 namespace pdv {
 
 /// Learns how the PDV change guard goes: a screen shows progress and the message in its
@@ -18,6 +22,10 @@ public:
     /// True once the user gave up waiting: the walk stops and refuses the change without a
     /// message.
     virtual bool cancelled() { return false; }
+    /// Waits until a terminal's status call finishes, or until the user gives up (then
+    /// `cancelled` is true). By default the event loop runs without user input until it
+    /// finishes; the call's time-out bounds the wait.
+    virtual void waitFor(soap::SoapCall& call);
 };
 
 }  // namespace pdv

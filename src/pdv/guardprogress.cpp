@@ -1,10 +1,35 @@
 #include "guardprogress.h"
 
+#include <QEvent>
+#include <QEventLoop>
 #include <QProgressDialog>
+#include <memory>
 
+#include "platform/soap/soapcall.h"
 #include "platform/ui/messages.h"
 
 namespace pdv {
+
+namespace {
+
+/// Ends a wait's event loop when the progress window comes up, so the next loop lets input in.
+class QuitOnShow final : public QObject {
+public:
+    QuitOnShow(QWidget* window, QEventLoop& loop) : loop_(loop) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            loop_.quit();
+        }
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+}  // namespace
 
 GuardProgress::GuardProgress(QWidget* window, int delayMs) : window_(window), delayMs_(delayMs) {}
 
@@ -19,8 +44,8 @@ void GuardProgress::progress(const QString& codigoPdv, const QString& codigoEmpr
         dialog_->setObjectName(QStringLiteral("GuardProgress"));
         dialog_->setWindowTitle(tr("Verificando os PDVs"));
         dialog_->setCancelButtonText(tr("Cancelar"));
-        // Over the screen, so nothing in it can be clicked while the walk goes on.
-        dialog_->setWindowModality(Qt::WindowModal);
+        // Over every window: while the walk waits it alone takes input.
+        dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setAutoReset(false);
         dialog_->setAutoClose(false);
         dialog_->setMinimumDuration(delayMs_);
@@ -35,14 +60,34 @@ void GuardProgress::progress(const QString& codigoPdv, const QString& codigoEmpr
 }
 
 void GuardProgress::message(const QString& text) {
-    if (dialog_) {
-        dialog_->hide();
-    }
+    // Gone with its show timer, which would otherwise put it over the message.
+    delete dialog_;
     ui::showWarning(window_, text);
 }
 
 bool GuardProgress::cancelled() {
     return dialog_ && dialog_->wasCanceled();
+}
+
+// Until the progress window shows, input waits in the queue; once it shows it takes input, and
+// being modal over every window it is the only one that can.
+void GuardProgress::waitFor(soap::SoapCall& call) {
+    QPointer<soap::SoapCall> running(&call);
+    while (running && !running->isFinished() && !cancelled()) {
+        const bool shown = dialog_ && dialog_->isVisible();
+        QEventLoop loop;
+        QObject::connect(running, &soap::SoapCall::finished, &loop, &QEventLoop::quit);
+        QObject::connect(running, &QObject::destroyed, &loop, &QEventLoop::quit);
+        std::unique_ptr<QuitOnShow> onShow;
+        if (dialog_) {
+            QObject::connect(dialog_, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+            QObject::connect(dialog_, &QObject::destroyed, &loop, &QEventLoop::quit);
+            if (!shown) {
+                onShow = std::make_unique<QuitOnShow>(dialog_, loop);
+            }
+        }
+        loop.exec(shown ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 }  // namespace pdv

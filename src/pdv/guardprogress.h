@@ -10,9 +10,10 @@ class QWidget;
 
 namespace pdv {
 
-/// The guard as a screen runs it: after a moment a progress window, modal over the screen,
-/// names the PDV being checked and how many remain and offers Cancel; the refusal shows in the
-/// warning dialog.
+/// The guard as a screen runs it: after a moment a progress window, modal over the application,
+/// names the PDV being checked and how many remain and offers Cancel, which it alone takes input
+/// for while the guard waits for a terminal; the refusal shows in the warning dialog, never
+/// under a progress window.
 class GuardProgress final : public GuardObserver {
     Q_DECLARE_TR_FUNCTIONS(GuardProgress)
 public:
@@ -26,6 +27,7 @@ public:
                   int total) override;
     void message(const QString& text) override;
     bool cancelled() override;
+    void waitFor(soap::SoapCall& call) override;
 
     /// The progress window, for a look at it; null until the first terminal.
     QProgressDialog* dialog() const { return dialog_; }

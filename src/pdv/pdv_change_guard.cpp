@@ -130,7 +130,7 @@ Desfecho percorre(double codigoEmpresa, const GuardOptions& options, GuardObserv
     const std::vector<GuardTerminal> terminais = guardTerminals(codigoEmpresa);
     const int total = static_cast<int>(terminais.size());
     // Goes before the message shows, aborting the calls still running.
-    TerminalChecker checker(terminais, options.callsAhead);
+    TerminalChecker checker(terminais, options.callsAhead, &observer);
     for (std::size_t i = 0; i < terminais.size(); ++i) {
         const GuardTerminal& terminal = terminais[i];
         observer.progress(terminal.codigoPdv, terminal.codigoEmpresa, static_cast<int>(i) + 1,

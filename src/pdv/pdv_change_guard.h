@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <vector>
 
 #include "guardterminal.h"
@@ -14,13 +15,13 @@ namespace pdv {
 
 class GuardObserver;
 
-/// How many offline terminals the guard's walk asks ahead of itself by default.
-inline constexpr int kDefaultCallsAhead = 32;
+/// Asks every offline terminal the walk may reach at once, as many as the process can afford.
+inline constexpr int kAllAtOnce = std::numeric_limits<int>::max();
 
 struct GuardOptions {
     /// Offline terminals whose status calls may run ahead of the walk, at most this many started
     /// and not yet used; 0 asks each terminal only when the walk reaches it.
-    int callsAhead = kDefaultCallsAhead;
+    int callsAhead = kAllAtOnce;
     /// Learns the progress and the message; null shows the message in the warning dialog.
     GuardObserver* observer = nullptr;
 };

@@ -1,15 +1,33 @@
 #include "statuscallsahead.h"
 
+#include <sys/resource.h>
+
 #include <QPointer>
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
 
 #include "U_ISDM_LogsIntegracaoPDVOffline.h"
+#include "guardobserver.h"
 #include "platform/soap/httpclient.h"
 #include "platform/soap/soapcall.h"
 
 namespace pdv {
+
+namespace {
+
+/// Calls running at once that the process can afford: each holds a socket, and the host needs
+/// files of its own, so half the open-file limit.
+std::size_t affordableCalls() {
+    constexpr std::size_t unlimited = 1 << 16;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return unlimited;
+    }
+    return std::clamp<std::size_t>(limit.rlim_cur / 2, 1, unlimited);
+}
+
+}  // namespace
 
 struct StatusCallsAhead::Call {
     std::unique_ptr<soap::HttpClient> client;
@@ -20,8 +38,11 @@ struct StatusCallsAhead::Call {
     bool running() const { return call && !call->isFinished(); }
 };
 
-StatusCallsAhead::StatusCallsAhead(std::vector<double> terminals, int window)
-    : terminals_(std::move(terminals)), window_(static_cast<std::size_t>(std::max(window, 1))) {
+StatusCallsAhead::StatusCallsAhead(std::vector<double> terminals, int window,
+                                   GuardObserver* observer)
+    : terminals_(std::move(terminals)),
+      window_(std::min(static_cast<std::size_t>(std::max(window, 1)), affordableCalls())),
+      observer_(observer) {
     refill();
 }
 
@@ -41,7 +62,15 @@ bool StatusCallsAhead::takeNext() {
     }
     // Only taking the front frees a slot, so waiting for it alone loses nothing.
     if (started_.front()->running()) {
-        started_.front()->call->waitForFinished();
+        soap::SoapCall& call = *started_.front()->call;
+        if (observer_ != nullptr) {
+            observer_->waitFor(call);
+        } else {
+            call.waitForFinished();
+        }
+        if (started_.front()->running()) {
+            return false;  // given up: the walk stops here
+        }
     }
     const std::unique_ptr<Call> taken = std::move(started_.front());
     started_.pop_front();

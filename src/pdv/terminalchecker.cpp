@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "U_ISDM_LogsIntegracaoPDVOffline.h"
-#include "pdv_change_guard.h"
 #include "statuscallsahead.h"
 
 namespace pdv {
@@ -16,7 +15,8 @@ bool isOnline(const GuardTerminal& terminal) {
 
 }  // namespace
 
-TerminalChecker::TerminalChecker(const std::vector<GuardTerminal>& terminals, int callsAhead)
+TerminalChecker::TerminalChecker(const std::vector<GuardTerminal>& terminals, int callsAhead,
+                                 GuardObserver* observer)
     : terminals_(terminals) {
     if (callsAhead > 0) {
         std::vector<double> offline;
@@ -26,7 +26,7 @@ TerminalChecker::TerminalChecker(const std::vector<GuardTerminal>& terminals, in
             }
         }
         if (!offline.empty()) {
-            ahead_ = std::make_unique<StatusCallsAhead>(std::move(offline), callsAhead);
+            ahead_ = std::make_unique<StatusCallsAhead>(std::move(offline), callsAhead, observer);
         }
     }
 }

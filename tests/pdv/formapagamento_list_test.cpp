@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTimer>
 #include <memory>
 
@@ -110,6 +111,63 @@ TEST_F(ListScreen, CancellingTheGuardsProgressRefusesSilently) {
     EXPECT_EQ(screen_->MainTable->recordCount(), 1);
 }
 
+// While the guard waits for a PDV whose service never answers, a click on Cancel that comes as
+// the window system brings it ends the wait: the walk used to hold such input back until the
+// call timed out and then showed its refusal anyway.
+TEST_F(ListScreen, CancelWhileAPdvHangsGivesUpWithNothingShown) {
+    QTcpServer silent;  // takes the requests and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    // Of a company before the fixture's, so the walk waits for it first.
+    shop_.company(0);
+    shop_.pdv(4, 0, 4, "OFFLINE", 1, endpointAt(silent.serverPort()));
+    shop_.coupon(4, "2024-03-14 10:00:00");
+    screen_->guardProgressDelayMs = 0;
+    bool clicked = false;
+    uitest::ModalAnswerer answerer;
+    answerer.handle([&](QWidget* modal) {
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        ASSERT_NE(progress, nullptr) << "the first window up is not the progress window";
+        // Only once the PDV's request is in, so the guard is waiting for it.
+        uitest::processUntil([&] { return silent.hasPendingConnections(); });
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        uitest::windowSystemClick(cancel, cancel->rect().center());
+        clicked = true;
+    });
+    command("Altera1")->trigger();
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(answerer.boxes().empty()) << answerer.boxes().front().text.toStdString();
+    EXPECT_FALSE(F_FormaPagamentoPDVDetalhe->isVisible());
+    EXPECT_EQ(screen_->MainTable->state(), data::Query::State::Browse);
+    EXPECT_EQ(screen_->findChild<QProgressDialog*>(), nullptr);
+}
+
+// A refusal that comes before the progress window was due: the window's show timer used to fire
+// while the message was up and put the progress window over it.
+TEST_F(ListScreen, QuickRefusalShowsNoProgressWindow) {
+    shop_.opening(1, "A");
+    screen_->guardProgressDelayMs = 1;
+    bool progressShown = false;
+    uitest::ModalAnswerer answerer;
+    answerer.handle([&](QWidget* modal) {
+        // Long enough for the progress window's show timer, started before, to fire first.
+        QEventLoop later;
+        QTimer::singleShot(20, &later, &QEventLoop::quit);
+        later.exec();
+        for (auto* progress : QApplication::topLevelWidgets()) {
+            progressShown = progressShown ||
+                            (qobject_cast<QProgressDialog*>(progress) && progress->isVisible());
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), onlineMessage("1", "1").replace('\r', '\n'));
+        box->accept();
+    });
+    command("Novo1")->trigger();
+    EXPECT_EQ(answerer.pending(), 0);
+    EXPECT_FALSE(progressShown);
+    EXPECT_FALSE(F_FormaPagamentoPDVDetalhe->isVisible());
+}
+
 TEST(GuardProgress, NamesThePdvAndHowManyRemainOverTheWindow) {
     QWidget window;
     uitest::showActive(&window);
@@ -117,7 +175,7 @@ TEST(GuardProgress, NamesThePdvAndHowManyRemainOverTheWindow) {
     progress.progress(QStringLiteral("7"), QStringLiteral("3"), 2, 5);
     ASSERT_NE(progress.dialog(), nullptr);
     EXPECT_TRUE(progress.dialog()->isVisible());
-    EXPECT_EQ(progress.dialog()->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress.dialog()->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(progress.dialog()->parentWidget(), &window);
     EXPECT_EQ(progress.dialog()->labelText(),
               QString::fromUtf8("Verificando o PDV 7 da empresa 3.\nFaltam 4 de 5 PDVs."));

@@ -15,8 +15,8 @@ namespace {
 
 using testsupport::SimulatorProcess;
 
-// Ways of asking the offline terminals: each in turn, and ahead of the walk.
-const std::vector<int> kWalks = {0, pdv::kDefaultCallsAhead};
+// Ways of asking the offline terminals: each in turn, and all at once ahead of the walk.
+const std::vector<int> kWalks = {0, pdv::kAllAtOnce};
 
 TEST(Guard, InstallationsWithNothingInOperationLetChangesThrough) {
     struct Case {
@@ -342,7 +342,7 @@ TEST(Guard, AskingAheadAnswersAsAskingEachInTurn) {
         EXPECT_EQ(inTurn.error, "");
         EXPECT_EQ(inTurn.refused, !c.message.isEmpty());
         EXPECT_EQ(inTurn.messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        for (int ahead : {1, 3, pdv::kDefaultCallsAhead}) {
+        for (int ahead : {1, 3, pdv::kAllAtOnce}) {
             SCOPED_TRACE(ahead);
             const GuardRun run = shop.runGuard(0, ahead);
             EXPECT_EQ(run.error, inTurn.error);
@@ -402,7 +402,7 @@ TEST(Guard, CallsStillRunningWhenTheWalkEndsAreAborted) {
     shop.pdv(2, 2, 1, "OFFLINE", 1, endpointAt(silent.serverPort()));
     shop.coupon(2, "2024-03-14 10:00:00");
     // The walk starts only once the call to the silent PDV is under way.
-    const GuardRun run = shop.runGuard(0, pdv::kDefaultCallsAhead, [&](int index) {
+    const GuardRun run = shop.runGuard(0, pdv::kAllAtOnce, [&](int index) {
         if (index == 1) {
             uitest::processUntil([&] { return silent.hasPendingConnections(); });
         }

@@ -1,6 +1,7 @@
 #include "support/input.h"
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 // Exported by Qt GUI, and what Qt's own test library calls: offers a key to the shortcut map.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
@@ -102,6 +104,18 @@ void clickFocused(QWidget* widget) {
     widget->setFocus(Qt::MouseFocusReason);
     processUntil([widget] { return widget->hasFocus(); });
     mouseClick(widget, widget->rect().center());
+}
+
+void windowSystemClick(QWidget* widget, QPoint at) {
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF local(widget->mapTo(widget->window(), at));
+    const QPointF global(widget->mapToGlobal(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, local, global, held, Qt::LeftButton, type);
+    }
 }
 
 void showActive(QWidget* window) {

@@ -26,6 +26,9 @@ void mouseDoubleClick(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::L
 void chooseItem(QComboBox* combo, const QString& text);
 /// Gives `widget` the focus, as a click does, then clicks its middle.
 void clickFocused(QWidget* widget);
+/// A left click queued as the window system queues it: it reaches the widget only when the
+/// event loop next takes user input, and never through a loop that holds user input back.
+void windowSystemClick(QWidget* widget, QPoint at);
 
 /// Shows the window and makes it the active one, so focus and window shortcuts work.
 void showActive(QWidget* window);
