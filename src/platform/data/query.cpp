@@ -362,6 +362,18 @@ void Query::defineField(const QString& name, FieldClass fieldClass, FieldKind ki
     defined_.push_back(Defined{name, fieldClass, kind});
 }
 
+QVariant Query::valueAt(int row, int index) const {
+    const auto i = static_cast<size_t>(index);
+    if (editing() && row == current_) {
+        return i < buffer_.size() ? buffer_[i] : QVariant();
+    }
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return {};
+    }
+    const std::vector<QVariant>& values = rows_[static_cast<size_t>(row)].values;
+    return i < values.size() ? values[i] : QVariant();
+}
+
 QVariant Query::currentValue(int index) const {
     const auto i = static_cast<size_t>(index);
     if (editing()) {

@@ -109,6 +109,10 @@ public:
 
     Handler afterOpen, afterInsert, beforePost, afterPost, beforeDelete, afterDelete, afterCancel;
 
+    /// The value of field `index` in row `row` without moving the cursor: the edit buffer's for
+    /// the current row while editing; null outside the rows.
+    QVariant valueAt(int row, int index) const;
+
     // For Field.
     QVariant currentValue(int index) const;
     QVariant originalValue(int index) const;

@@ -4,7 +4,6 @@
 #include "platform/data/datasource.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
-#include "rowreader.h"
 
 namespace ui {
 
@@ -53,18 +52,9 @@ int DataSetModel::columnOf(const QString& fieldName) const {
     return -1;
 }
 
-QStringList DataSetModel::currentTexts() const {
-    data::Query* q = dataSet();
-    QStringList texts;
-    for (int i = 0; i < q->fieldCount(); ++i) {
-        texts << q->field(i).asString();
-    }
-    return texts;
-}
-
 void DataSetModel::rebuild() {
     beginResetModel();
-    rows_.clear();
+    rows_ = 0;
     columns_.clear();
     fieldOf_.clear();
     rightAlign_.clear();
@@ -88,8 +78,8 @@ void DataSetModel::rebuild() {
         rightAlign_.push_back(f != nullptr && (f->fieldClass() == data::FieldClass::Float ||
                                                f->fieldClass() == data::FieldClass::Integer));
     }
-    if (open && !forEachRow(*q, [this](int) { rows_.push_back(currentTexts()); })) {
-        stale_ = true;  // the query is editing; its return to browsing reads the rows
+    if (open) {
+        rows_ = q->recordCount();
     }
     endResetModel();
 }
@@ -102,13 +92,13 @@ void DataSetModel::rowsChangedInQuery() {
     }
     // Only an insert adds a row while editing: it stands at the cursor.
     const int row = q->recNo();
-    if (!stale_ && row >= 0 && q->recordCount() == static_cast<int>(rows_.size()) + 1) {
+    if (!stale_ && row >= 0 && q->recordCount() == rows_ + 1) {
         beginInsertRows(QModelIndex(), row, row);
-        rows_.insert(rows_.begin() + row, currentTexts());
+        ++rows_;
         endInsertRows();
         return;
     }
-    stale_ = true;
+    stale_ = true;  // the query's return to browsing rebuilds
 }
 
 void DataSetModel::recordChangedInQuery() {
@@ -118,10 +108,9 @@ void DataSetModel::recordChangedInQuery() {
     }
     const int row = q->recNo();
     // A row count that differs means a row is coming or going; the rows signal follows.
-    if (row < 0 || q->recordCount() != static_cast<int>(rows_.size())) {
+    if (row < 0 || q->recordCount() != rows_ || columnCount() == 0) {
         return;
     }
-    rows_[static_cast<size_t>(row)] = currentTexts();
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -140,14 +129,9 @@ void DataSetModel::fieldChangedInQuery(int field) {
         return;
     }
     const int row = q->recNo();
-    if (row < 0 || q->recordCount() != static_cast<int>(rows_.size())) {
+    if (row < 0 || q->recordCount() != rows_) {
         return;
     }
-    QStringList& texts = rows_[static_cast<size_t>(row)];
-    if (field < 0 || field >= texts.size()) {
-        return;
-    }
-    texts[field] = q->field(field).asString();
     for (size_t c = 0; c < fieldOf_.size(); ++c) {
         if (fieldOf_[c] == field) {
             const QModelIndex cell = index(row, static_cast<int>(c));
@@ -157,7 +141,7 @@ void DataSetModel::fieldChangedInQuery(int field) {
 }
 
 int DataSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const {
@@ -176,8 +160,11 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const int field = fieldOf_[column];
-    const QStringList& texts = rows_[static_cast<size_t>(index.row())];
-    return field >= 0 && field < texts.size() ? QVariant(texts[field]) : QVariant();
+    data::Query* q = dataSet();
+    if (field < 0 || q == nullptr || !q->active() || field >= q->fieldCount()) {
+        return {};
+    }
+    return q->field(field).textOf(q->valueAt(index.row(), field));
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -2,7 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
-#include <QStringList>
+#include <QString>
 #include <vector>
 
 #include "platform/data/datasource.h"
@@ -14,9 +14,9 @@ class Query;
 namespace ui {
 
 /// A table model over the query of a data source: one row per record, one column per shown
-/// field, the fields' display texts. It follows the query: rows appear and go with the query's
-/// rows, and cells change with the fields. Editing a cell puts the query into edit state on that
-/// record and writes the field.
+/// field, the fields' display texts, read from the query when the view asks (it keeps no copy).
+/// It follows the query: rows appear and go with the query's rows, and cells change with the
+/// fields. Editing a cell puts the query into edit state on that record and writes the field.
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -59,16 +59,15 @@ private:
     void recordChangedInQuery();
     void stateChangedInQuery();
     void fieldChangedInQuery(int field);
-    QStringList currentTexts() const;
     void writeCell(int row, int column, const QString& text);
 
     QPointer<data::DataSource> source_;
     std::vector<Column> given_;
     std::vector<Column> columns_;
-    std::vector<int> fieldOf_;       // field index per column, -1 when the query has no such field
-    std::vector<bool> rightAlign_;   // numbers line up on the right
-    std::vector<QStringList> rows_;  // display texts per row, by field index
-    bool stale_ = false;             // rows changed while they could not be read
+    std::vector<int> fieldOf_;      // field index per column, -1 when the query has no such field
+    std::vector<bool> rightAlign_;  // numbers line up on the right
+    int rows_ = 0;                  // the query's rows as the view knows them
+    bool stale_ = false;            // rows changed while the query was editing
     bool readOnly_ = false;
 };
 
