@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "prepared_cache.h"
 #include "translator.h"
 
 struct sqlite3;
@@ -44,6 +45,8 @@ public:
     sqlite3* handle() const { return db_; }
     bool ownsHandle() const { return owned_; }
     Translator& translator() { return translator_; }
+    /// Statements prepared before, for Statement to use again.
+    PreparedCache& prepared() { return prepared_; }
 
     /// Runs a statement (or block) without parameters and without reading rows.
     void execute(std::string_view oracleSql);
@@ -67,6 +70,9 @@ private:
     sqlite3* db_;
     bool owned_;
     Translator translator_;
+    // Declared last, so its statements are finalized before anything else of the connection
+    // goes; an owned handle's close waits for them.
+    PreparedCache prepared_;
     qint64 clockOffset_ = 0;
 };
 

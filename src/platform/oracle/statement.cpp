@@ -87,11 +87,14 @@ int bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
 }  // namespace
 
 struct Statement::Part {
+    PreparedCache& cache;
+    std::string text;  // the SQLite text, the cache's key
     sqlite3_stmt* handle = nullptr;
     std::vector<std::pair<std::string, int>> parameters;  // upper-case name, index
     std::vector<int> clock;                               // indexes of the SYSDATE parameter
 
-    explicit Part(sqlite3_stmt* statement) : handle(statement) {
+    Part(PreparedCache& kept, std::string sqliteText, sqlite3_stmt* statement)
+        : cache(kept), text(std::move(sqliteText)), handle(statement) {
         for (int index = 1; index <= sqlite3_bind_parameter_count(handle); ++index) {
             const char* name = sqlite3_bind_parameter_name(handle, index);
             if (name == nullptr) {
@@ -105,7 +108,7 @@ struct Statement::Part {
             }
         }
     }
-    ~Part() { sqlite3_finalize(handle); }
+    ~Part() { cache.give(text, handle); }
     Part(const Part&) = delete;
     Part& operator=(const Part&) = delete;
 };
@@ -113,23 +116,27 @@ struct Statement::Part {
 Statement::Statement(Connection& connection, std::string_view oracleSql)
     : connection_(connection), translation_(connection.translator().translate(oracleSql)) {
     sqlite3* db = connection_.handle();
+    PreparedCache& cache = connection_.prepared();
     for (const std::string& text : translation_->statements) {
-        const char* tail = nullptr;
-        sqlite3_stmt* handle = nullptr;
-        const int rc =
-            sqlite3_prepare_v3(db, text.data(), static_cast<int>(text.size()), 0, &handle, &tail);
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(handle);
-            throw sqliteError(db, rc);
-        }
+        sqlite3_stmt* handle = cache.take(text);
         if (handle == nullptr) {
-            continue;  // blanks and comments only
+            const char* tail = nullptr;
+            const int rc = sqlite3_prepare_v3(db, text.data(), static_cast<int>(text.size()),
+                                              SQLITE_PREPARE_PERSISTENT, &handle, &tail);
+            if (rc != SQLITE_OK) {
+                sqlite3_finalize(handle);
+                throw sqliteError(db, rc);
+            }
+            if (handle == nullptr) {
+                continue;  // blanks and comments only
+            }
+            const std::string_view rest(tail, text.data() + text.size() - tail);
+            if (!rest.empty() && prepareNative(db, rest) != nullptr) {
+                sqlite3_finalize(handle);
+                throw Error("ORA-00933: SQL command not properly ended");
+            }
         }
-        parts_.push_back(std::make_unique<Part>(handle));
-        const std::string_view rest(tail, text.data() + text.size() - tail);
-        if (!rest.empty() && prepareNative(db, rest) != nullptr) {
-            throw Error("ORA-00933: SQL command not properly ended");
-        }
+        parts_.push_back(std::make_unique<Part>(cache, text, handle));
         for (const auto& [name, index] : parts_.back()->parameters) {
             if (std::find(parameters_.begin(), parameters_.end(), name) == parameters_.end()) {
                 parameters_.push_back(name);

@@ -229,5 +229,35 @@ TEST_F(StatementTest, OptionalFilterOnAKeyLooksTheKeyUp) {
     EXPECT_EQ(steps.find("SCAN F"), std::string::npos) << steps;
 }
 
+// Statements of the same text share what was prepared; each one still starts from scratch.
+TEST_F(StatementTest, AStatementOfTheSameTextStartsAfresh) {
+    connection->executeNative(
+        "INSERT INTO NORVA_PDV.FORMA (ID, NOME) VALUES (1, 'um'), (2, 'dois')");
+    const char* text =
+        "SELECT NVL(NOME, 'nenhum') FROM NORVA_PDV.FORMA WHERE ID = :ID OR :ID IS NULL";
+    {
+        Statement first(*connection, text);
+        first.bind("ID", 2);
+        ASSERT_TRUE(first.step());  // left in the middle of its rows
+        EXPECT_EQ(render(first.value(0)), "text:dois");
+    }
+    Statement again(*connection, text);
+    std::string rows;
+    while (again.step()) {
+        rows += render(again.value(0)) + " ";
+    }
+    EXPECT_EQ(rows, "text:um text:dois ");
+    Statement meanwhile(*connection, text);  // the same text twice at once
+    meanwhile.bind("ID", 1);
+    ASSERT_TRUE(meanwhile.step());
+    EXPECT_EQ(render(meanwhile.value(0)), "text:um");
+    EXPECT_EQ(
+        failure([&] { Statement bad(*connection, "SELECT 1 FROM DUAL; SELECT 2 FROM DUAL"); }),
+        "ORA-00933: SQL command not properly ended");
+    EXPECT_EQ(
+        failure([&] { Statement bad(*connection, "SELECT 1 FROM DUAL; SELECT 2 FROM DUAL"); }),
+        "ORA-00933: SQL command not properly ended");
+}
+
 }  // namespace
 }  // namespace oracle::testing
