@@ -38,19 +38,27 @@ TEST_F(Transport, ConnectionRefused) {
         << outcome.message.toStdString();
 }
 
+/// A listening socket of its own on a free loopback port, with an accept queue of `backlog`.
+int loopbackListener(int backlog, sockaddr_in& address) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    address = sockaddr_in{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+    ::listen(listener, backlog);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    return listener;
+}
+
 /// A listener whose accept queue is full, so the kernel drops further connection attempts and a
 /// client never gets connected.
 class FullListener {
 public:
     FullListener() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(listener_, 0);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        listener_ = loopbackListener(0, address);
+        const socklen_t length = sizeof address;
         port_ = ntohs(address.sin_port);
         for (int& filler : fillers_) {
             filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
@@ -243,14 +251,8 @@ TEST_F(Transport, CallResultIsNotReadyBeforeItFinishes) {
 class EndlessHeader {
 public:
     EndlessHeader() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(listener_, 4);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        listener_ = loopbackListener(4, address);
         port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { serve(); });
     }
