@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableView>
+#include <memory>
 
+#include "U_Listagem5.h"
 #include "common/shared_data_routines.h"
 #include "criterios.h"
 #include "enter_navigation.h"
@@ -191,7 +193,32 @@ void TF_EntryGrid5::B_PrintClick() {
     }
 }
 
-void TF_EntryGrid5::mostraRelatorio(FonteRelatorio, QAbstractItemView*, const QString&) {}
+void TF_EntryGrid5::mostraRelatorio(FonteRelatorio tipo, QAbstractItemView* fonte,
+                                    const QString& titulo) {
+    // Freed on every way out, also when building or the preview fails.
+    const std::unique_ptr<TF_Listagem5> relatorio = criaListagem();
+    switch (tipo) {
+        case FonteRelatorio::Grid:
+            relatorio->MontaRelatorioGrid(*static_cast<ui::DBGrid*>(fonte));
+            break;
+        case FonteRelatorio::View:
+            relatorio->MontaRelatorioView(*static_cast<QTableView*>(fonte));
+            break;
+        case FonteRelatorio::BandedView:
+            relatorio->MontaRelatorioBandedView(*static_cast<QTableView*>(fonte));
+            break;
+    }
+    relatorio->setTitulo(titulo);
+    mostraPrevia(*relatorio);
+}
+
+std::unique_ptr<TF_Listagem5> TF_EntryGrid5::criaListagem() {
+    return std::make_unique<TF_Listagem5>();
+}
+
+void TF_EntryGrid5::mostraPrevia(TF_Listagem5& relatorio) {
+    relatorio.Preview(this);
+}
 
 void TF_EntryGrid5::B_SairClick() {
     close();

@@ -9,6 +9,7 @@
 #include "platform/data/updatesql.h"
 
 class QAbstractItemView;
+class TF_Listagem5;
 class QTableView;
 
 namespace data {
@@ -102,9 +103,13 @@ protected:
     /// The filter dialog for one run of the filter command; none leaves the command without
     /// effect.
     virtual std::unique_ptr<framework::FiltroDialogo> criaFiltro() { return nullptr; }
-    /// Builds the listing report of `fonte` with `titulo` and previews it. Does nothing here.
+    /// Builds the listing report of `fonte` with `titulo`, previews it and frees it.
     virtual void mostraRelatorio(FonteRelatorio tipo, QAbstractItemView* fonte,
                                  const QString& titulo);
+    /// The report the print command fills.
+    virtual std::unique_ptr<TF_Listagem5> criaListagem();
+    /// Shows the report's preview modally.
+    virtual void mostraPrevia(TF_Listagem5& relatorio);
 
     void formShow() override;
     bool formClose() override;

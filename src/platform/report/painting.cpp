@@ -111,11 +111,14 @@ bool print(const Layout& layout, QWidget* parent) {
     return true;
 }
 
-void preview(const Layout& layout, QWidget* parent) {
+void preview(const Layout& layout, QWidget* parent, const QString& title) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutOf(layout));
     QPointer<QPrintPreviewDialog> dialog = new QPrintPreviewDialog(&printer, parent);
+    if (!title.isEmpty()) {
+        dialog->setWindowTitle(title);
+    }
     QObject::connect(dialog.data(), &QPrintPreviewDialog::paintRequested, dialog.data(),
                      [&layout](QPrinter* target) {
                          QPainter painter(target);

@@ -20,7 +20,7 @@ void writePdf(const Layout& layout, const QString& path);
 /// The print dialog first (printing to a file allowed); prints when it is accepted. Returns
 /// whether it printed.
 bool print(const Layout& layout, QWidget* parent);
-/// Qt's print preview, which offers its own print dialog.
-void preview(const Layout& layout, QWidget* parent);
+/// Qt's print preview, which offers its own print dialog; `title` names its window when given.
+void preview(const Layout& layout, QWidget* parent, const QString& title = {});
 
 }  // namespace report
