@@ -496,6 +496,25 @@ Faltan %3 de %4 PDV.</translation>
     </message>
 </context>
 <context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Título del Informe</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
