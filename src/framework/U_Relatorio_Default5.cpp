@@ -91,10 +91,12 @@ void TF_Relatorio_Default5::moveRodape(double pixels) {
             }
         }
     }
-    // The title follows the header's right edge.
-    for (report::Item& item : Relatorio.pageHeader.items) {
-        if (item.name == QLatin1String(kTitulo)) {
-            item.rect.setWidth(mm(larguraBanda()));
+    // The title and the lines follow the bands' right edge.
+    for (report::Band* band : {&Relatorio.pageHeader, &Relatorio.pageFooter}) {
+        for (report::Item& item : band->items) {
+            if (item.name == QLatin1String(kTitulo) || item.kind == report::Item::Kind::Line) {
+                item.rect.setWidth(mm(larguraBanda()));
+            }
         }
     }
 }

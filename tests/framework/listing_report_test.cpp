@@ -50,7 +50,8 @@ protected:
     void addRows(int count) {
         for (int i = 1; i <= count; ++i) {
             exec("INSERT INTO NORVA_FIN.LISTAGEM_TESTE VALUES (" + std::to_string(i) + ", 'Nome" +
-                 std::to_string(i) + "', TO_DATE('14/03/2024', 'DD/MM/YYYY'), 'Obs" + std::to_string(i) + "')");
+                 std::to_string(i) + "', TO_DATE('14/03/2024', 'DD/MM/YYYY'), 'Obs" +
+                 std::to_string(i) + "')");
         }
     }
 
@@ -179,6 +180,9 @@ TEST_F(ListingReportTest, OverflowTurnsThePageOnceAndDropsOnlyColumnsTooWideForL
         findWord(words, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     ASSERT_NE(hoje, nullptr);
     EXPECT_NEAR(hoje->box.left(), at(451 + 328), kPlay);
+    // The footer's line runs along the whole landscape band.
+    ASSERT_EQ(layout_.pages[0].lines.size(), 1u);
+    EXPECT_NEAR(layout_.pages[0].lines[0].line.length(), mm(1046), 0.5);
 }
 
 TEST_F(ListingReportTest, GridAndTableViewPrintHiddenColumnsButABandedViewDoesNot) {
