@@ -1,9 +1,10 @@
 // screenshots --suite DIR [--password P | --password-file FILE] --out DIR [--pdf FILE]
+//             [--listing FILE]
 // A password not given comes from FORMASPDV_PASSWORD.
 // Opens the payment-method screen of the built plug-in on the suite, alters the method of code
 // 8 and, on its detail screen, opens the write-off type lookup, then makes two saves fail (the
 // error dialog, the accounting inconsistencies); saves each window as a PNG and the printed list
-// of inconsistencies as a PDF file.
+// of inconsistencies as a PDF file; first writes the listing of a sample list screen as a PDF.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "error_pictures.h"
+#include "listing_picture.h"
 #include "plugin_library.h"
 #include "suite/password_input.h"
 #include "suite/suite.h"
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> passwordFile;
     QString out = QStringLiteral(".");
     QString pdf = QStringLiteral("inconsistencias.pdf");
+    QString listing = QStringLiteral("listagem.pdf");
     const QStringList args = QApplication::arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--suite")) {
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
             out = args[i + 1];
         } else if (args[i] == QLatin1String("--pdf")) {
             pdf = args[i + 1];
+        } else if (args[i] == QLatin1String("--listing")) {
+            listing = args[i + 1];
         }
     }
     std::optional<std::string> given;
@@ -88,12 +93,14 @@ int main(int argc, char** argv) {
     if (suite.isEmpty() || !given) {
         std::fprintf(stderr,
                      "usage: screenshots --suite DIR [--password P | --password-file FILE]"
-                     " [--out DIR] [--pdf FILE]\n");
+                     " [--out DIR] [--pdf FILE] [--listing FILE]\n");
         return 2;
     }
     const QString password = QString::fromStdString(*given);
     QDir().mkpath(out);
     const QDir outDir(out);
+
+    const bool listed = writeListing(suite, password, listing);
 
     std::unique_ptr<PluginLibrary> plugin;
     try {
@@ -147,5 +154,5 @@ int main(int argc, char** argv) {
     });
     QApplication::exec();
     plugin.reset();
-    return saved == 5 ? 0 : 1;
+    return saved == 5 && listed ? 0 : 1;
 }
