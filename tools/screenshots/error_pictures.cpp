@@ -13,10 +13,8 @@
 #include <memory>
 
 #include "common/U_ProcessarContabilizacaoInconsistencia.h"
-#include "platform/data/database.h"
-#include "platform/oracle/connection.h"
 #include "platform/report/painting.h"
-#include "suite/suite.h"
+#include "suite_session.h"
 
 namespace {
 
@@ -63,11 +61,7 @@ void whenModal(const char* name, std::function<void(QWidget*)> then) {
 /// The printed list as the report window prints it, from a session of our own on the suite.
 void writeReport(const QString& suite, const QString& password, const QString& pdf) {
     try {
-        const std::unique_ptr<oracle::Connection> session =
-            suite::open(suite.toStdString(), suite::kAdministrator, password.toStdString());
-        data::Database database(QStringLiteral("Data_Base"));
-        database.setPackages(suite::packageNames());
-        database.setHandle(session->handle());
+        const SuiteSession session(suite, password);
         TF_ProcessarContabilizacaoInconsistencia window;
         report::writePdf(window.paginas(), pdf);
         std::fprintf(stderr, "screenshots: %s written\n", qPrintable(pdf));

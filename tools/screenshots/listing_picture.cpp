@@ -7,12 +7,10 @@
 
 #include "framework/C_EntryGrid5.h"
 #include "framework/U_Listagem5.h"
-#include "platform/data/database.h"
 #include "platform/data/query.h"
-#include "platform/oracle/connection.h"
 #include "platform/report/painting.h"
 #include "platform/ui/dbgrid.h"
-#include "suite/suite.h"
+#include "suite_session.h"
 
 namespace {
 
@@ -47,11 +45,7 @@ public:
 
 bool writeListing(const QString& suite, const QString& password, const QString& pdf) {
     try {
-        const std::unique_ptr<oracle::Connection> session =
-            suite::open(suite.toStdString(), suite::kAdministrator, password.toStdString());
-        data::Database database(QStringLiteral("Data_Base"));
-        database.setPackages(suite::packageNames());
-        database.setHandle(session->handle());
+        const SuiteSession session(suite, password);
         ListaExemplo lista;
         lista.MainTable->open();
         TF_Listagem5 relatorio;
