@@ -9,8 +9,8 @@
 #include "platform/data/updatesql.h"
 
 class QAbstractItemView;
-class TF_Listagem5;
 class QTableView;
+class TF_Listagem5;
 
 namespace data {
 class DataSource;
