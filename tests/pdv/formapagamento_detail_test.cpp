@@ -478,10 +478,14 @@ TEST_F(DetalheTest, LeavingAnUntouchedRecordAsksNothing) {
         uitest::ModalAnswerer answerer;
         answerer.handle([this](QWidget* window) {
             // Into the species' edit and out again: its check runs for the code it has.
-            focusOn(tela().dbedtEspecieCobranca);
-            focusOn(tela().dbedtTipoBaixa);
+            uitest::showActive(window);
+            tela().dbedtEspecieCobranca->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            tela().dbedtTipoBaixa->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
             clica(window, "B_Sair");
         });
+        tela().hide();
         vaiPara(codigo);
         tela().AlteraRegistro(table());
         EXPECT_EQ(answerer.pending(), 0);
