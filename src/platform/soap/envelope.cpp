@@ -129,7 +129,7 @@ QByteArray requestEnvelope(const InterfaceDescription& interface, const Operatio
 
 bool readBooleanReturn(const QByteArray& answer, const InterfaceDescription& interface,
                        const Operation& operation, const CallLimits& limits) {
-    checkShape(answer, limits, ErrorKind::Answer, answerName);
+    checkShape(answer, limits, ErrorKind::Answer, answerName());
     QXmlStreamReader reader(answer);
     readToRootElement(reader, ErrorKind::Answer, answerName());
     if (!isEnvelopeElement(reader, QLatin1String("Envelope"))) {
