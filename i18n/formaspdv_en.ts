@@ -42,7 +42,7 @@ Faltam %3 de %4 PDVs.</source>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Do you save record?</translation>
+        <translation>Do you want to save the record?</translation>
     </message>
     <message>
         <source>F_DetailGrid5</source>
@@ -554,6 +554,229 @@ Faltam %3 de %4 PDVs.</source>
     <message>
         <source>Cancela</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>formapagamento::Pesquisas</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Cheque Pré-Datado</source>
+        <translation>Post-Dated Cheque</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>A Vista</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Desconto Folha</source>
+        <translation>Payroll Deduction</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Promissory Note</translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Sequence </source>
+        <translation>Sequence </translation>
+    </message>
+    <message>
+        <source> não existe!</source>
+        <translation> does not exist!</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time is very different from the local computer.</translation>
+    </message>
+</context>
+<context>
+    <name>texts::forma_pagamento</name>
+    <message>
+        <source>É necessário informar uma Descrição !</source>
+        <translation>A Description must be given!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um Tipo de Pagamento !</source>
+        <translation>A Payment Type must be given!</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma Espécie de Cobrança !</source>
+        <translation>A Collection Species must be given!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código Sefaz !</source>
+        <translation>The Sefaz Code must be given!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Código Sefaz não poderá ser menor que 5 para este Tipo de Pagamento.</source>
+        <translation>Attention! The Sefaz Code cannot be less than 5 for this Payment Type.</translation>
+    </message>
+    <message>
+        <source>Atenção! Quando selecionado o Meio de Pagamento Sefaz igual a 99 - Outros, é necessário informar a Descrição do Meio de Pagamento na aba NF-e! Por favor, verifique!</source>
+        <translation>Attention! When the Sefaz Payment Means 99 - Others is selected, the Payment Means Description must be given on the NF-e tab! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Descrição do Meio de Pagamento deverá ter no mínimo 2 posições e deverá ser diferente de &quot;OUTROS&quot;! Por favor, verifique!</source>
+        <translation>Attention! The Payment Means Description must have at least 2 characters and must be different from &quot;OUTROS&quot;! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Descrição do Meio de Pagamento deverá ser diferente de &quot;OUTROS&quot;! Por favor, verifique!</source>
+        <translation>Attention! The Payment Means Description must be different from &quot;OUTROS&quot;! Please check!</translation>
+    </message>
+    <message>
+        <source>O Histórico Bancário Informado Para a Forma de Pagamento já Existe Informado no 
+Cadastro de Parâmetros na aba Movimentação Caixa.
+Para o tipo ABERTURA na Empresa: </source>
+        <translation>The Bank History Given For the Payment Method is Already Given in the 
+Parameters Register on the Cash Movement tab.
+For the type OPENING in Company: </translation>
+    </message>
+    <message>
+        <source>O Histórico Bancário Informado Para a Forma de Pagamento já Existe Informado no 
+Cadastro de Parâmetros na aba Movimentação Caixa.
+Para o tipo FECHAMENTO na Empresa: </source>
+        <translation>The Bank History Given For the Payment Method is Already Given in the 
+Parameters Register on the Cash Movement tab.
+For the type CLOSING in Company: </translation>
+    </message>
+    <message>
+        <source>O Histórico Bancário Informado Para a Forma de Pagamento já Existe Informado no 
+Cadastro de Parâmetros na aba Movimentação Caixa.
+Para o tipo SANGRIA na Empresa: </source>
+        <translation>The Bank History Given For the Payment Method is Already Given in the 
+Parameters Register on the Cash Movement tab.
+For the type WITHDRAWAL in Company: </translation>
+    </message>
+    <message>
+        <source>O Histórico Bancário Informado Para a Forma de Pagamento já Existe Informado no 
+Cadastro de Parâmetros na aba Movimentação Caixa.
+Para o tipo SUPRIMENTO na Empresa: </source>
+        <translation>The Bank History Given For the Payment Method is Already Given in the 
+Parameters Register on the Cash Movement tab.
+For the type SUPPLY in Company: </translation>
+    </message>
+    <message>
+        <source>Já existe um registro com o mesmo Tipo de Pagamento. Por favor, verifique.</source>
+        <translation>A record with the same Payment Type already exists. Please check.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Tipo Baixa !</source>
+        <translation>The Write-off Type must be given!</translation>
+    </message>
+    <message>
+        <source>Exclusão não Permitida !
+Registro Padrão do Sistema.</source>
+        <translation>Deletion not Allowed!
+System Default Record.</translation>
+    </message>
+    <message>
+        <source>Espécie de Cobrança não localizada!
+Verifique se o código foi digitado corretamente.</source>
+        <translation>Collection Species not found!
+Check that the code was typed correctly.</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Inválido!
+O Tipo de Baixa informado deve ser do Tipo &quot;Banco&quot; ou &quot;Cancelamento&quot; e Operação igual a &quot;Contas a Receber&quot;.</source>
+        <translation>Invalid Write-off Type!
+The Write-off Type given must be of Type &quot;Bank&quot; or &quot;Cancellation&quot; and Operation &quot;Accounts Receivable&quot;.</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Inválido!
+O Tipo de Baixa informado deve ser do Tipo Cheque.</source>
+        <translation>Invalid Write-off Type!
+The Write-off Type given must be of Type Cheque.</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário inválido!
+O Histórico informado deve ser da Espécie do Tipo Crédito e que não esteja configurado para gerar Crédito Indefinido.</source>
+        <translation>Invalid Bank History!
+The History given must be of a Credit Type Species and not set to generate Undefined Credit.</translation>
+    </message>
+    <message>
+        <source>&lt;Descrição Espécie Cobrança&gt;</source>
+        <translation>&lt;Collection Species Description&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Descrição Tipo Baixa&gt;</source>
+        <translation>&lt;Write-off Type Description&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Descrição Histórico Bancário&gt;</source>
+        <translation>&lt;Bank History Description&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>texts::pdv</name>
+    <message>
+        <source>Operação não permitida! Já existe Caixa Aberto no PDV Online! Para alterar os dados é necessário que todos os &quot;Caixas&quot; estejam fechados!</source>
+        <translation>Operation not allowed! There is an Open Cash Register on the Online PDV! To change the data all &quot;Cash Registers&quot; must be closed!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Webservice do PDV fora de operação! Para alterar os dados é necessário que o WebServie esteja Ativo!</source>
+        <translation>Operation not allowed! The PDV web service is not operating! To change the data the web service must be Active!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe Caixa Aberto no PDV Offline! Para alterar os dados é necessário que todos os &quot;Caixas&quot; estejam fechados!</source>
+        <translation>Operation not allowed! There is an Open Cash Register on the Offline PDV! To change the data all &quot;Cash Registers&quot; must be closed!</translation>
+    </message>
+    <message>
+        <source>
+PDV: </source>
+        <translation>
+PDV: </translation>
+    </message>
+    <message>
+        <source> Empresa:</source>
+        <translation> Company:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Mensagens</name>
+    <message>
+        <source> Atenção </source>
+        <translation> Attention </translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 </TS>

@@ -42,7 +42,7 @@ Faltan %3 de %4 PDV.</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea gravar el registro?</translation>
+        <translation>¿Desea grabar el registro?</translation>
     </message>
     <message>
         <source>F_DetailGrid5</source>
@@ -554,6 +554,229 @@ Faltan %3 de %4 PDV.</translation>
     <message>
         <source>Cancela</source>
         <translation>Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>formapagamento::Pesquisas</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Cheque Pré-Datado</source>
+        <translation>Cheque Diferido</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <source>A Vista</source>
+        <translation>Al Contado</translation>
+    </message>
+    <message>
+        <source>Desconto Folha</source>
+        <translation>Descuento en Nómina</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversión</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Pagaré</translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>Sequence </source>
+        <translation>Secuencia </translation>
+    </message>
+    <message>
+        <source> não existe!</source>
+        <translation> no existe!</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
+    </message>
+</context>
+<context>
+    <name>texts::forma_pagamento</name>
+    <message>
+        <source>É necessário informar uma Descrição !</source>
+        <translation>¡Es necesario informar una Descripción!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um Tipo de Pagamento !</source>
+        <translation>¡Es necesario informar un Tipo de Pago!</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma Espécie de Cobrança !</source>
+        <translation>¡Es necesario informar una Especie de Cobro!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código Sefaz !</source>
+        <translation>¡Es necesario informar el Código Sefaz!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Código Sefaz não poderá ser menor que 5 para este Tipo de Pagamento.</source>
+        <translation>¡Atención! El Código Sefaz no puede ser menor que 5 para este Tipo de Pago.</translation>
+    </message>
+    <message>
+        <source>Atenção! Quando selecionado o Meio de Pagamento Sefaz igual a 99 - Outros, é necessário informar a Descrição do Meio de Pagamento na aba NF-e! Por favor, verifique!</source>
+        <translation>¡Atención! ¡Cuando se selecciona el Medio de Pago Sefaz igual a 99 - Otros, es necesario informar la Descripción del Medio de Pago en la pestaña NF-e! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Descrição do Meio de Pagamento deverá ter no mínimo 2 posições e deverá ser diferente de &quot;OUTROS&quot;! Por favor, verifique!</source>
+        <translation>¡Atención! ¡La Descripción del Medio de Pago debe tener como mínimo 2 posiciones y debe ser diferente de &quot;OUTROS&quot;! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Descrição do Meio de Pagamento deverá ser diferente de &quot;OUTROS&quot;! Por favor, verifique!</source>
+        <translation>¡Atención! ¡La Descripción del Medio de Pago debe ser diferente de &quot;OUTROS&quot;! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O Histórico Bancário Informado Para a Forma de Pagamento já Existe Informado no 
+Cadastro de Parâmetros na aba Movimentação Caixa.
+Para o tipo ABERTURA na Empresa: </source>
+        <translation>El Histórico Bancario Informado Para la Forma de Pago ya Existe Informado en el 
+Catastro de Parámetros en la pestaña Movimiento de Caja.
+Para el tipo APERTURA en la Empresa: </translation>
+    </message>
+    <message>
+        <source>O Histórico Bancário Informado Para a Forma de Pagamento já Existe Informado no 
+Cadastro de Parâmetros na aba Movimentação Caixa.
+Para o tipo FECHAMENTO na Empresa: </source>
+        <translation>El Histórico Bancario Informado Para la Forma de Pago ya Existe Informado en el 
+Catastro de Parámetros en la pestaña Movimiento de Caja.
+Para el tipo CIERRE en la Empresa: </translation>
+    </message>
+    <message>
+        <source>O Histórico Bancário Informado Para a Forma de Pagamento já Existe Informado no 
+Cadastro de Parâmetros na aba Movimentação Caixa.
+Para o tipo SANGRIA na Empresa: </source>
+        <translation>El Histórico Bancario Informado Para la Forma de Pago ya Existe Informado en el 
+Catastro de Parámetros en la pestaña Movimiento de Caja.
+Para el tipo RETIRO en la Empresa: </translation>
+    </message>
+    <message>
+        <source>O Histórico Bancário Informado Para a Forma de Pagamento já Existe Informado no 
+Cadastro de Parâmetros na aba Movimentação Caixa.
+Para o tipo SUPRIMENTO na Empresa: </source>
+        <translation>El Histórico Bancario Informado Para la Forma de Pago ya Existe Informado en el 
+Catastro de Parámetros en la pestaña Movimiento de Caja.
+Para el tipo SUMINISTRO en la Empresa: </translation>
+    </message>
+    <message>
+        <source>Já existe um registro com o mesmo Tipo de Pagamento. Por favor, verifique.</source>
+        <translation>Ya existe un registro con el mismo Tipo de Pago. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Tipo Baixa !</source>
+        <translation>¡Es necesario informar el Tipo de Baja!</translation>
+    </message>
+    <message>
+        <source>Exclusão não Permitida !
+Registro Padrão do Sistema.</source>
+        <translation>¡Borrado no Permitido!
+Registro Estándar del Sistema.</translation>
+    </message>
+    <message>
+        <source>Espécie de Cobrança não localizada!
+Verifique se o código foi digitado corretamente.</source>
+        <translation>¡Especie de Cobro no encontrada!
+Verifique si el código fue digitado correctamente.</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Inválido!
+O Tipo de Baixa informado deve ser do Tipo &quot;Banco&quot; ou &quot;Cancelamento&quot; e Operação igual a &quot;Contas a Receber&quot;.</source>
+        <translation>¡Tipo de Baja Inválido!
+El Tipo de Baja informado debe ser del Tipo &quot;Banco&quot; o &quot;Cancelación&quot; y Operación igual a &quot;Cuentas a Cobrar&quot;.</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Inválido!
+O Tipo de Baixa informado deve ser do Tipo Cheque.</source>
+        <translation>¡Tipo de Baja Inválido!
+El Tipo de Baja informado debe ser del Tipo Cheque.</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário inválido!
+O Histórico informado deve ser da Espécie do Tipo Crédito e que não esteja configurado para gerar Crédito Indefinido.</source>
+        <translation>¡Histórico Bancario inválido!
+El Histórico informado debe ser de la Especie del Tipo Crédito y no estar configurado para generar Crédito Indefinido.</translation>
+    </message>
+    <message>
+        <source>&lt;Descrição Espécie Cobrança&gt;</source>
+        <translation>&lt;Descripción Especie Cobro&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Descrição Tipo Baixa&gt;</source>
+        <translation>&lt;Descripción Tipo Baja&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Descrição Histórico Bancário&gt;</source>
+        <translation>&lt;Descripción Histórico Bancario&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>texts::pdv</name>
+    <message>
+        <source>Operação não permitida! Já existe Caixa Aberto no PDV Online! Para alterar os dados é necessário que todos os &quot;Caixas&quot; estejam fechados!</source>
+        <translation>¡Operación no permitida! ¡Ya existe una Caja Abierta en el PDV Online! ¡Para alterar los datos es necesario que todas las &quot;Cajas&quot; estén cerradas!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Webservice do PDV fora de operação! Para alterar os dados é necessário que o WebServie esteja Ativo!</source>
+        <translation>¡Operación no permitida! ¡Webservice del PDV fuera de operación! ¡Para alterar los datos es necesario que el WebService esté Activo!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe Caixa Aberto no PDV Offline! Para alterar os dados é necessário que todos os &quot;Caixas&quot; estejam fechados!</source>
+        <translation>¡Operación no permitida! ¡Ya existe una Caja Abierta en el PDV Offline! ¡Para alterar los datos es necesario que todas las &quot;Cajas&quot; estén cerradas!</translation>
+    </message>
+    <message>
+        <source>
+PDV: </source>
+        <translation>
+PDV: </translation>
+    </message>
+    <message>
+        <source> Empresa:</source>
+        <translation> Empresa:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Mensagens</name>
+    <message>
+        <source> Atenção </source>
+        <translation> Atención </translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,13 @@
 #include "host_window.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTranslator>
 
 #include "platform/oracle/connection.h"
 
@@ -11,24 +15,24 @@ HostWindow::HostWindow(Session session, std::unique_ptr<oracle::Connection> conn
                        std::unique_ptr<PluginLibrary> plugin)
     : session_(std::move(session)), connection_(std::move(connection)), plugin_(std::move(plugin)) {
     setObjectName(QStringLiteral("HostWindow"));
-    setWindowTitle(QStringLiteral("Tremonte Retaguarda"));
     resize(720, 420);
 
-    QMenu* cadastros = menuBar()->addMenu(QStringLiteral("&Cadastros"));
-    QAction* modal = cadastros->addAction(QStringLiteral("Formas de Pagamento PDV"));
-    modal->setObjectName(QStringLiteral("OpenModal"));
-    connect(modal, &QAction::triggered, this, [this] { openScreen(true); });
-    QAction* modeless = cadastros->addAction(QStringLiteral("Formas de Pagamento PDV (não modal)"));
-    modeless->setObjectName(QStringLiteral("OpenModeless"));
-    connect(modeless, &QAction::triggered, this, [this] { openScreen(false); });
-    cadastros->addSeparator();
-    cadastros->addAction(QStringLiteral("Sai&r"), this, &QWidget::close);
+    cadastros_ = menuBar()->addMenu(QString());
+    modal_ = cadastros_->addAction(QString());
+    modal_->setObjectName(QStringLiteral("OpenModal"));
+    connect(modal_, &QAction::triggered, this, [this] { openScreen(true); });
+    modeless_ = cadastros_->addAction(QString());
+    modeless_->setObjectName(QStringLiteral("OpenModeless"));
+    connect(modeless_, &QAction::triggered, this, [this] { openScreen(false); });
+    cadastros_->addSeparator();
+    sair_ = cadastros_->addAction(QString(), this, &QWidget::close);
 
-    QMenu* idioma = menuBar()->addMenu(QStringLiteral("&Idioma"));
+    // Each language under its own name, whatever the language chosen.
+    idioma_ = menuBar()->addMenu(QString());
     auto* languages = new QActionGroup(this);
     const char* names[] = {"Português", "Español", "English"};
     for (int number = 1; number <= 3; ++number) {
-        QAction* action = idioma->addAction(QString::fromUtf8(names[number - 1]));
+        QAction* action = idioma_->addAction(QString::fromUtf8(names[number - 1]));
         action->setCheckable(true);
         action->setChecked(number == session_.language);
         action->setObjectName(QStringLiteral("Language%1").arg(number));
@@ -36,16 +40,45 @@ HostWindow::HostWindow(Session session, std::unique_ptr<oracle::Connection> conn
         connect(action, &QAction::triggered, this, [this, number] { setLanguage(number); });
     }
     statusBar()->showMessage(QStringLiteral("%1 — %2").arg(session_.suiteDir, session_.user));
+    applyTexts();
 }
 
 HostWindow::~HostWindow() {
+    exitPlugin();
+    plugin_.reset();  // unloads the plug-in before the connection it may still hold goes
+    connection_.reset();
+}
+
+void HostWindow::applyTexts() {
+    setWindowTitle(tr("Tremonte Retaguarda"));
+    cadastros_->setTitle(tr("&Cadastros"));
+    modal_->setText(tr("Formas de Pagamento PDV"));
+    modeless_->setText(tr("Formas de Pagamento PDV (não modal)"));
+    sair_->setText(tr("Sai&r"));
+    idioma_->setTitle(tr("&Idioma"));
+}
+
+void HostWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        applyTexts();
+    }
+}
+
+// The plug-in's screens go with the back office: LibExit closes them, and the process ends even
+// when one of them was the last window showing.
+void HostWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    exitPlugin();
+    QCoreApplication::quit();
+}
+
+void HostWindow::exitPlugin() {
     try {
         plugin_->libExit();
     } catch (const std::exception& error) {
         qWarning("LibExit: %s", error.what());
     }
-    plugin_.reset();  // unloads the plug-in before the connection it may still hold goes
-    connection_.reset();
 }
 
 void HostWindow::synchronize() {
@@ -63,6 +96,7 @@ void HostWindow::openScreen(bool modal) {
 
 void HostWindow::setLanguage(int language) {
     session_.language = language;
+    installHostLanguage(language);
     try {
         synchronize();
     } catch (const std::exception& error) {
@@ -72,4 +106,26 @@ void HostWindow::setLanguage(int language) {
 
 void HostWindow::report(const std::exception& error) {
     QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
+}
+
+void installHostLanguage(int language) {
+    // The host's own texts; the plug-in brings its own and Qt's.
+    static QTranslator* installed = nullptr;
+    if (installed != nullptr) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (language == 2 || language == 3) {
+        auto* next = new QTranslator(QCoreApplication::instance());
+        const QString file = language == 2 ? QStringLiteral(":/i18n/tremonte-host_es.qm")
+                                           : QStringLiteral(":/i18n/tremonte-host_en.qm");
+        if (next->load(file)) {
+            QCoreApplication::installTranslator(next);
+            installed = next;
+        } else {
+            qWarning("translation %s not found", qPrintable(file));
+            delete next;
+        }
+    }
 }

@@ -7,6 +7,9 @@
 
 #include "plugin_library.h"
 
+class QAction;
+class QMenu;
+
 namespace oracle {
 class Connection;
 }
@@ -31,11 +34,25 @@ public:
     void synchronize();
     void openScreen(bool modal);
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void applyTexts();
+    void exitPlugin();
     void setLanguage(int language);
     void report(const std::exception& error);
 
     Session session_;
     std::unique_ptr<oracle::Connection> connection_;
     std::unique_ptr<PluginLibrary> plugin_;
+    QMenu* cadastros_ = nullptr;
+    QAction* modal_ = nullptr;
+    QAction* modeless_ = nullptr;
+    QAction* sair_ = nullptr;
+    QMenu* idioma_ = nullptr;
 };
+
+/// The host's own texts in language 1 Portuguese (as written), 2 Spanish or 3 English.
+void installHostLanguage(int language);

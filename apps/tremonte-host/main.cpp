@@ -20,7 +20,7 @@ namespace {
 
 bool ask(QString& value, const QString& label, bool secret) {
     bool ok = false;
-    value = QInputDialog::getText(nullptr, QStringLiteral("Tremonte Retaguarda"), label,
+    value = QInputDialog::getText(nullptr, HostWindow::tr("Tremonte Retaguarda"), label,
                                   secret ? QLineEdit::Password : QLineEdit::Normal, value, &ok);
     return ok;
 }
@@ -50,7 +50,7 @@ int fail(const QString& message) {
     std::fprintf(stderr, "tremonte-host: %s\n", message.toLocal8Bit().constData());
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
         qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen")) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tremonte Retaguarda"), message);
+        QMessageBox::critical(nullptr, HostWindow::tr("Tremonte Retaguarda"), message);
     }
     return 1;
 }
@@ -105,17 +105,18 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         return fail(QString::fromUtf8(error.what()));
     }
+    installHostLanguage(language);
     HostWindow::Session session{parser.value(suiteOption), parser.value(userOption),
                                 QString::fromStdString(password.value_or(std::string())), language,
                                 !parser.isSet(noHandleOption)};
     if (session.user.isEmpty()) {
         session.user = QString::fromLatin1(suite::kAdministrator);
-        if (!ask(session.user, QStringLiteral("Usuário:"), false)) {
+        if (!ask(session.user, HostWindow::tr("Usuário:"), false)) {
             return 1;
         }
     }
     if (!password &&
-        !ask(session.password, QStringLiteral("Senha de %1:").arg(session.user), true)) {
+        !ask(session.password, HostWindow::tr("Senha de %1:").arg(session.user), true)) {
         return 1;
     }
 

@@ -56,7 +56,7 @@ int EmpresaAtual() {
 
 QString NomeEmpresa(double codigo) {
     if (!(codigo > 0)) {
-        return QString::fromUtf8(texts::kTodasEmpresas);
+        return texts::traduz(texts::kTodasEmpresas);
     }
     TemporaryQuery query({QStringLiteral(
         "select RAZAO_SOCIAL NOME from NORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
@@ -93,8 +93,9 @@ double ProximoValorSequencia(const QString& nome) {
         query.open();
         return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (...) {
-        throw std::runtime_error(texts::kSequenciaPrefixo + sequence.toStdString() +
-                                 texts::kSequenciaNaoExiste);
+        throw std::runtime_error((texts::traduz(texts::kSequenciaPrefixo) + sequence +
+                                  texts::traduz(texts::kSequenciaNaoExiste))
+                                     .toStdString());
     }
 }
 

@@ -25,7 +25,9 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
 namespace {
 
-const QString kWordSearch = QStringLiteral("WordSearch");
+QString wordSearchParam() {
+    return QStringLiteral("WordSearch");
+}
 
 QRadioButton* opcao(const char* nome, const QString& texto, QWidget* pai) {
     auto* radio = new QRadioButton(texto, pai);
@@ -115,7 +117,7 @@ void TF_PesquisaGlobal::B_PesquisaClick() {
     const QString valor = RadioButton2->isChecked()   ? palavra + porcento
                           : RadioButton3->isChecked() ? porcento + palavra
                                                       : porcento + palavra + porcento;
-    Query->setParam(kWordSearch, valor);
+    Query->setParam(wordSearchParam(), valor);
     Query->close();
     Query->open();
 }

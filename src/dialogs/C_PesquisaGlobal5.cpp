@@ -31,7 +31,12 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 namespace {
 
-const QList<QKeySequence> kEnter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+constexpr int kLarguraMaximaColuna = 320;
+
+// A function, not a constant: the shared dialogs are built while the library loads.
+QList<QKeySequence> enterKeys() {
+    return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+}
 
 bool isEnter(const QKeyEvent& key) {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
@@ -58,7 +63,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
                                      QKeySequence(Qt::Key_F3));
     N1 = PopupMenu1->addSeparatorItem(QStringLiteral("N1"));
     OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"));
-    OK1->setShortcuts(kEnter);
+    OK1->setShortcuts(enterKeys());
     Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
                                    QKeySequence(Qt::Key_Escape));
     PopupMenu1->attachTo(this);
@@ -84,7 +89,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
     ComboBox1->setFixedWidth(145);
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setFixedWidth(81);
+    ComboBox2->setMinimumWidth(81);
+    ComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ComboBox2->addItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
                          QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
                          QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
@@ -118,7 +124,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
 
     PopupMenu2 = new ui::PopupMenu(QStringLiteral("PopupMenu2"), this);
     Localizar1 = PopupMenu2->addItem(QStringLiteral("Localizar1"), QStringLiteral("Localizar"));
-    Localizar1->setShortcuts(kEnter);
+    Localizar1->setShortcuts(enterKeys());
     PopupMenu2->attachTo(Word_Search);
     Word_Search->installEventFilter(this);
 
@@ -133,6 +139,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DataSource1);
     DBGrid1->setReadOnly(true);
+    DBGrid1->setWordWrap(false);
 
     formLayout()->addWidget(Panel_ToolBar);
     formLayout()->addWidget(Panel1);
@@ -227,6 +234,11 @@ void TF_PesquisaGlobal5::Open(const QString& SQL, int CampoRetorno, int ColunaIn
         Tag = 1;
     } else {
         Tag = 0;
+    }
+    // Each column as wide as its texts, within reason.
+    DBGrid1->resizeColumnsToContents();
+    for (int c = 0; c < DBGrid1->fieldCount(); ++c) {
+        DBGrid1->setColumnWidth(c, std::min(DBGrid1->columnWidth(c), kLarguraMaximaColuna));
     }
 
     const int resultado = exec();

@@ -27,9 +27,15 @@
 
 namespace {
 
-const QString kSpeedButton = QStringLiteral("TSpeedButton");
-const QString kMenuItem = QStringLiteral("TMenuItem");
-const QString kDBGrid = QStringLiteral("TDBGrid");
+QString speedButtonClass() {
+    return QStringLiteral("TSpeedButton");
+}
+QString menuItemClass() {
+    return QStringLiteral("TMenuItem");
+}
+QString dbGridClass() {
+    return QStringLiteral("TDBGrid");
+}
 
 }  // namespace
 
@@ -291,14 +297,14 @@ void TF_DetailGrid5::aplicaTravaConsulta() {
     const QList<QObject*> componentes = findChildren<QObject*>();
     for (QObject* componente : componentes) {
         if (ui::isExactly<ui::SpeedButton>(componente) && componente != B_Sair) {
-            estados_.push_back(
-                {componente, kSpeedButton, static_cast<ui::SpeedButton*>(componente)->isEnabled()});
+            estados_.push_back({componente, speedButtonClass(),
+                                static_cast<ui::SpeedButton*>(componente)->isEnabled()});
         } else if (ui::isExactly<ui::MenuItem>(componente) && componente != Sair1) {
             estados_.push_back(
-                {componente, kMenuItem, static_cast<ui::MenuItem*>(componente)->isEnabled()});
+                {componente, menuItemClass(), static_cast<ui::MenuItem*>(componente)->isEnabled()});
         } else if (ui::isExactly<ui::DBGrid>(componente)) {
             estados_.push_back(
-                {componente, kDBGrid, static_cast<ui::DBGrid*>(componente)->isReadOnly()});
+                {componente, dbGridClass(), static_cast<ui::DBGrid*>(componente)->isReadOnly()});
         }
     }
     for (const EstadoSalvo& estado : estados_) {
@@ -324,9 +330,9 @@ void TF_DetailGrid5::poeEstado(const EstadoSalvo& estado, bool trava) {
     if (componente == nullptr) {
         return;
     }
-    if (estado.classe == kSpeedButton) {
+    if (estado.classe == speedButtonClass()) {
         static_cast<ui::SpeedButton*>(componente)->setEnabled(!trava && estado.estado);
-    } else if (estado.classe == kMenuItem) {
+    } else if (estado.classe == menuItemClass()) {
         static_cast<ui::MenuItem*>(componente)->setEnabled(!trava && estado.estado);
     } else {
         static_cast<ui::DBGrid*>(componente)->setReadOnly(trava || estado.estado);

@@ -129,6 +129,25 @@ void TF_EntryGrid5::formShow() {
     AtualizaBotoes();
 }
 
+QVariant TF_EntryGrid5::ChaveAtual() const {
+    if (CampoChave.isEmpty() || !MainTable->active() || MainTable->isEmpty()) {
+        return {};
+    }
+    return MainTable->fieldByName(CampoChave).value();
+}
+
+void TF_EntryGrid5::ReabreDados(const QVariant& chave) {
+    if (!Q_Criterio_Filtro2->active()) {
+        Q_Criterio_Filtro2->open();
+    }
+    if (!MainTable->active()) {
+        MainTable->open();
+    }
+    if (!chave.isNull()) {
+        MainTable->locate(CampoChave, chave);
+    }
+}
+
 bool TF_EntryGrid5::formClose() {
     Q_Criterio_Filtro2->close();
     return true;

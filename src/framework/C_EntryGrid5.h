@@ -78,6 +78,13 @@ public:
     /// The rights read at the last show.
     const framework::Direitos& direitos() const { return direitos_; }
 
+    /// The main dataset's key column, by which a re-read finds its record again.
+    QString CampoChave;
+    /// The current record's key; null when there is none.
+    QVariant ChaveAtual() const;
+    /// Opens what is closed of the screen's datasets and goes to the record of `chave`.
+    void ReabreDados(const QVariant& chave);
+
     /// Enables the commands by the rights and by whether `MainTable` is empty.
     void AtualizaBotoes();
     /// Orders the dataset behind `grid` by the clicked column.

@@ -31,7 +31,7 @@ namespace {
 namespace msg = texts::forma_pagamento;
 
 QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
+    return msg::traduz(utf8);
 }
 
 // The cash-movement columns of the companies' PDV parameters, in the order they are checked.
@@ -126,6 +126,7 @@ TF_FormaPagamentoPDV::~TF_FormaPagamentoPDV() {
 }
 
 void TF_FormaPagamentoPDV::setupMainTable() {
+    CampoChave = QStringLiteral("ID_FORMA_PAGAMENTO");
     MainTable->setSql(formapagamento::SqlLeitura());
     UPD_MainTable.setSql(
         data::UpdateSql::Kind::Modify,
@@ -187,6 +188,8 @@ void TF_FormaPagamentoPDV::setupGrid() {
     cxGrdFormaPgto->setDataSource(DS_MainTable);
     cxGrdFormaPgto->setReadOnly(true);
     cxGrdFormaPgto->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The description, last, takes what the window gives: no scroll bar, no empty band.
+    cxGrdFormaPgto->horizontalHeader()->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(clientArea());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cxGrdFormaPgto);
@@ -220,6 +223,10 @@ bool TF_FormaPagamentoPDV::pdvEmOperacao() {
 void TF_FormaPagamentoPDV::B_NovoClick() {
     if (!pdvEmOperacao()) {
         detalhe_->NovoRegistro(*MainTable);
+        // New records went in where the cursor was: read again, the list is in its order.
+        const QVariant registro = ChaveAtual();
+        MainTable->close();
+        ReabreDados(registro);
     }
 }
 

@@ -37,7 +37,7 @@ using formapagamento::FiltroTipoBaixa;
 constexpr int kTiposDoSistema[] = {0, 2, 4};
 
 QString texto(const char* utf8) {
-    return QString::fromUtf8(utf8);
+    return msg::traduz(utf8);
 }
 
 // The system colours of an editable control (window background) and a locked one (button face).
@@ -207,6 +207,8 @@ void TF_FormaPagamentoPDVDetalhe::formActivate() {
 void TF_FormaPagamentoPDVDetalhe::B_NovoClick() {
     TF_DetailGrid5::B_NovoClick();
     HabilitaCampos();
+    // The window stays active, so the new record's SEFAZ code is not checked on activation.
+    edtCODIGO_PAGAMENTO_SEFAZExit();
 }
 
 void TF_FormaPagamentoPDVDetalhe::HabilitaCampos() {
@@ -305,7 +307,7 @@ void TF_FormaPagamentoPDVDetalhe::dbedtEspecieCobrancaExit(QObject* /*Sender*/) 
     }
     data::Field& descricao = ds->fieldByName(QStringLiteral("ESPECIE_COBRANCA"));
     if (dbedtEspecieCobranca->text().isEmpty()) {
-        descricao.setAsString(texto(msg::kSemEspecie));
+        descricao.clear();
         return;
     }
     data::Field& codigo = ds->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"));
@@ -318,7 +320,7 @@ void TF_FormaPagamentoPDVDetalhe::dbedtEspecieCobrancaExit(QObject* /*Sender*/) 
     }
     ui::showAtencao(this, texto(msg::kEspecieNaoLocalizada));
     codigo.clear();
-    descricao.setAsString(texto(msg::kSemEspecie));
+    descricao.clear();
     voltaFoco(dbedtEspecieCobranca);
     throw platform::Abort();
 }
@@ -332,7 +334,7 @@ void TF_FormaPagamentoPDVDetalhe::dbedtTipoBaixaExit(QObject* /*Sender*/) {
         FiltroTipoBaixa(ds->fieldByName(QStringLiteral("TIPO_PAGAMENTO")).value());
     data::Field& descricao = ds->fieldByName(QStringLiteral("TIPO_BAIXA"));
     if (dbedtTipoBaixa->text().isEmpty()) {
-        descricao.setAsString(texto(msg::kSemTipoBaixa));
+        descricao.clear();
         return;
     }
     data::Field& codigo = ds->fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA"));
@@ -352,7 +354,7 @@ void TF_FormaPagamentoPDVDetalhe::dbedtTipoBaixaExit(QObject* /*Sender*/) {
         ui::showAtencao(this, texto(msg::kTipoBaixaCheque));
     }
     codigo.clear();
-    descricao.setAsString(texto(msg::kSemTipoBaixa));
+    descricao.clear();
     voltaFoco(dbedtTipoBaixa);
     throw platform::Abort();
 }

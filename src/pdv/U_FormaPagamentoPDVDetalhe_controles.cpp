@@ -125,14 +125,6 @@ void TF_FormaPagamentoPDVDetalhe::criaTopo() {
         valores << QString::fromLatin1(tipo.valor);
     }
     dbrgTipoPgto->setItems(captions, valores);
-    // A disabled kind still reads in black.
-    for (QRadioButton* botao : dbrgTipoPgto->buttons()) {
-        QPalette cores = botao->palette();
-        cores.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
-        cores.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
-        cores.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-        botao->setPalette(cores);
-    }
     dbrgTipoPgto->setGeometry(kColuna - 8, 56, 430, 52);
 
     dbcbAtiva = marca(Pn_Top, "dbcbAtiva", "ATIVO", {kColuna, 108, 150, 17});
@@ -169,7 +161,7 @@ void TF_FormaPagamentoPDVDetalhe::criaCliente() {
     lblHistoricoBanc->setObjectName(QStringLiteral("lblHistoricoBanc"));
     lblHistoricoBanc->setTextFormat(Qt::PlainText);
     lblHistoricoBanc->setGeometry(kColuna + 96, 40, 325, 17);
-    lblHistoricoBanc->setText(QString::fromUtf8(msg::kSemHistorico));
+    lblHistoricoBanc->setText(msg::traduz(msg::kSemHistorico));
     destaca(lblHistoricoBanc);
 
     lblMeioPagamentoSefaz = rotulo(Pn_Client, 8, 68);
@@ -210,6 +202,8 @@ void TF_FormaPagamentoPDVDetalhe::applyTexts() {
     for (qsizetype i = 0; i < botoes.size(); ++i) {
         botoes[i]->setText(tr(kTipos[i].caption));
     }
+    dbtxtEspecieCobranca->setPlaceholder(msg::traduz(msg::kSemEspecie));
+    dbtxtTipoBaixa->setPlaceholder(msg::traduz(msg::kSemTipoBaixa));
     dbcbAtiva->setText(tr("Ativa"));
     dbChkLiquidaTituloNaDataEmissao->setText(tr("Liquida Título na Data de Emissão"));
     dbChkIncluirNoFechamento->setText(tr("Incluir no Movimento Bancário de Fechamento"));

@@ -1,6 +1,43 @@
 #include "formapagamento_pesquisas.h"
 
+#include <QCoreApplication>
+#include <utility>
+
 namespace formapagamento {
+namespace {
+
+// The lookups' column titles and the write-off kinds they show, in the language chosen: the
+// titles are the columns' names, which the lookup also searches by.
+constexpr char kContexto[] = "formapagamento::Pesquisas";
+constexpr char kCodigo[] = QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Código");
+constexpr char kDescricao[] = QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Descrição");
+constexpr char kTipo[] = QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Tipo");
+constexpr std::pair<char, const char*> kTiposBaixa[] = {
+    {'C', QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Cheque Pré-Datado")},
+    {'B', QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Banco")},
+    {'N', QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Cancelamento")},
+    {'D', QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "A Vista")},
+    {'F', QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Desconto Folha")},
+    {'V', QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Conversão")},
+    {'P', QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Nota Promissória")},
+};
+
+QString traduzido(const char* texto) {
+    return QCoreApplication::translate(kContexto, texto);
+}
+
+// A translation is text of ours, still quoted as any text put into a statement.
+QString titulo(const char* texto) {
+    return QLatin1Char('"') + traduzido(texto).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
+}
+
+QString literal(const char* texto) {
+    return QLatin1Char('\'') + traduzido(texto).replace(QLatin1Char('\''), QLatin1String("''")) +
+           QLatin1Char('\'');
+}
+
+}  // namespace
 
 QStringList SqlLeitura() {
     return {
@@ -32,27 +69,30 @@ QString FiltroTipoBaixa(const QVariant& tipoPagamento) {
 }
 
 QString SqlPesquisaEspecieCobranca() {
-    return QStringLiteral(
-        "SELECT /*PRG# 9066*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" "
-        "FROM NORVA_FIN.ESPECIE_COBRANCA ORDER BY DESCRICAO");
+    return QStringLiteral("SELECT /*PRG# 9066*/ ID_ESPECIE_COBRANCA ") + titulo(kCodigo) +
+           QStringLiteral(", DESCRICAO ") + titulo(kDescricao) +
+           QStringLiteral(" FROM NORVA_FIN.ESPECIE_COBRANCA ORDER BY DESCRICAO");
 }
 
 QString SqlPesquisaTipoBaixa(const QString& filtro) {
-    return QStringLiteral(
-               "SELECT /*PRG# 9066*/ CODIGO_TIPO_BAIXA \"Código\", DESCRICAO \"Descrição\", "
-               "DECODE(TIPO, 'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento', "
-               "'D', 'A Vista', 'F', 'Desconto Folha', 'V', 'Conversão', "
-               "'P', 'Nota Promissória') \"Tipo\" "
-               "FROM NORVA_FIN.TIPO_BAIXA WHERE TIPO IN (") +
-           filtro + QStringLiteral(") AND RECEBER = 1 ORDER BY DESCRICAO");
+    QString tipos;
+    for (const auto& [letra, nome] : kTiposBaixa) {
+        tipos += QStringLiteral(", '%1', ").arg(QLatin1Char(letra)) + literal(nome);
+    }
+    return QStringLiteral("SELECT /*PRG# 9066*/ CODIGO_TIPO_BAIXA ") + titulo(kCodigo) +
+           QStringLiteral(", DESCRICAO ") + titulo(kDescricao) + QStringLiteral(", DECODE(TIPO") +
+           tipos + QStringLiteral(") ") + titulo(kTipo) +
+           QStringLiteral(" FROM NORVA_FIN.TIPO_BAIXA WHERE TIPO IN (") + filtro +
+           QStringLiteral(") AND RECEBER = 1 ORDER BY DESCRICAO");
 }
 
 QString SqlPesquisaHistoricoBancario() {
-    return QStringLiteral(
-        "SELECT /*PRG# 9066*/ HB.CODIGO_HISTORICO_BANCARIO \"Código\", HB.DESCRICAO "
-        "\"Descrição\" FROM NORVA_FIN.HISTORICO_BANCARIO HB, NORVA_FIN.ESPECIE_MOVIMENTO EM "
-        "WHERE HB.CODIGO_ESPECIE_MOVIMENTO = EM.CODIGO_ESPECIE_MOVIMENTO AND EM.TIPO = 'C' "
-        "AND HB.GERA_CREDITO_INDEFINIDO = 0");
+    return QStringLiteral("SELECT /*PRG# 9066*/ HB.CODIGO_HISTORICO_BANCARIO ") + titulo(kCodigo) +
+           QStringLiteral(", HB.DESCRICAO ") + titulo(kDescricao) +
+           QStringLiteral(
+               " FROM NORVA_FIN.HISTORICO_BANCARIO HB, NORVA_FIN.ESPECIE_MOVIMENTO EM "
+               "WHERE HB.CODIGO_ESPECIE_MOVIMENTO = EM.CODIGO_ESPECIE_MOVIMENTO AND EM.TIPO = "
+               "'C' AND HB.GERA_CREDITO_INDEFINIDO = 0");
 }
 
 QStringList SqlHistoricoBancario() {

@@ -9,6 +9,11 @@
 #include "platform/ui/messages.h"
 
 namespace pdv {
+namespace {
+
+constexpr int kTitleBarButtons = 160;
+
+}  // namespace
 
 namespace {
 
@@ -43,6 +48,9 @@ void GuardProgress::progress(const QString& codigoPdv, const QString& codigoEmpr
         dialog_ = new QProgressDialog(window_);
         dialog_->setObjectName(QStringLiteral("GuardProgress"));
         dialog_->setWindowTitle(tr("Verificando os PDVs"));
+        // Wide enough for its title beside the title bar's buttons.
+        dialog_->setMinimumWidth(dialog_->fontMetrics().horizontalAdvance(dialog_->windowTitle()) +
+                                 kTitleBarButtons);
         dialog_->setCancelButtonText(tr("Cancelar"));
         // Over every window: while the walk waits it alone takes input.
         dialog_->setWindowModality(Qt::ApplicationModal);

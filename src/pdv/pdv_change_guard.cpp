@@ -104,19 +104,19 @@ QString refusalMessage(TerminalState state, const GuardTerminal& terminal) {
     const char* reason = nullptr;
     switch (state) {
         case TerminalState::OpenCashRegister:
-            reason = texts::kCaixaAbertoOnline;
+            reason = texts::pdv::kCaixaAbertoOnline;
             break;
         case TerminalState::ServiceDown:
-            reason = texts::kWebserviceForaDeOperacao;
+            reason = texts::pdv::kWebserviceForaDeOperacao;
             break;
         case TerminalState::PendingCoupons:
-            reason = texts::kCaixaAbertoOffline;
+            reason = texts::pdv::kCaixaAbertoOffline;
             break;
         case TerminalState::Free:
             return {};
     }
-    return QString::fromUtf8(reason) + QString::fromUtf8(texts::kPdv) + terminal.codigoPdv +
-           QString::fromUtf8(texts::kEmpresa) + terminal.codigoEmpresa;
+    return texts::pdv::traduz(reason) + texts::pdv::traduz(texts::pdv::kPdv) + terminal.codigoPdv +
+           texts::pdv::traduz(texts::pdv::kEmpresa) + terminal.codigoEmpresa;
 }
 
 namespace {

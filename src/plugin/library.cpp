@@ -17,6 +17,7 @@
 #include "dialogs/C_PesquisaGlobal.h"
 #include "dialogs/C_PesquisaGlobal2.h"
 #include "dialogs/C_PesquisaGlobal5.h"
+#include "framework/C_EntryGrid5.h"
 #include "pdv/U_FormaPagamentoPDV.h"
 #include "pdv/U_ISDM_LogsIntegracaoPDVOffline.h"
 #include "platform/data/database.h"
@@ -49,6 +50,23 @@ template <class T>
 T* own(T* object) {
     application().owned.emplace_back(object);
     return object;
+}
+
+// A list screen that is showing, and the record it was on.
+struct ShownScreen {
+    QPointer<TF_EntryGrid5> screen;
+    QVariant record;
+};
+
+std::vector<ShownScreen> shownScreens() {
+    std::vector<ShownScreen> shown;
+    for (const QPointer<QObject>& object : application().owned) {
+        auto* screen = qobject_cast<TF_EntryGrid5*>(object.data());
+        if (screen != nullptr && screen->isVisible()) {
+            shown.push_back({screen, screen->ChaveAtual()});
+        }
+    }
+    return shown;
 }
 
 template <class T>
@@ -119,7 +137,14 @@ void dbSync(sqlite3* handle, const char* const* params) {
     for (const char* const* p = params; p != nullptr && *p != nullptr; ++p) {
         lines << QString::fromUtf8(*p);
     }
+    // Binding closes every dataset; the screens in use read theirs again on the new connection.
+    const std::vector<ShownScreen> shown = shownScreens();
     DataModule_Library->Sincroniza(handle, data::ParameterList(lines));
+    for (const ShownScreen& entry : shown) {
+        if (entry.screen) {
+            entry.screen->ReabreDados(entry.record);
+        }
+    }
 }
 
 bool clocksDisagree(const QDateTime& server, const QDateTime& local) {
@@ -141,7 +166,7 @@ void openScreen(bool modal) {
     }
     QPointer<TF_FormaPagamentoPDV> alive(screen);
     if (clocksDisagree(server, local)) {
-        ui::showWarning(nullptr, QString::fromUtf8(texts::kRelogioServidorDiferente));
+        ui::showWarning(nullptr, texts::traduz(texts::kRelogioServidorDiferente));
     } else {
         screen->exec();
     }
@@ -149,6 +174,15 @@ void openScreen(bool modal) {
 }
 
 void libExit() {
+    // Screens still open close as the user closes them, before what they use goes.
+    if (theApplication != nullptr) {
+        for (const QPointer<QObject>& object : theApplication->owned) {
+            auto* window = qobject_cast<QWidget*>(object.data());
+            if (window != nullptr && window->isVisible()) {
+                window->close();
+            }
+        }
+    }
     freeShared(F_PesquisaGlobal);
     freeShared(F_PesquisaGlobal2);
     freeShared(F_PesquisaGlobal5);

@@ -3,7 +3,10 @@
 #include <QRadioButton>
 #include <QTranslator>
 #include <QVector>
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "lookup_fixture.h"
 #include "platform/data/query.h"
@@ -298,4 +301,40 @@ TEST_F(LookupTest, TextsFollowTheLanguageAndTheSearchDoesNotDependOnThem) {
 }
 
 }  // namespace
+// The operator box shows its longest word whole, and each column is as wide as its texts (up
+// to a limit), one line a row.
+TEST_F(LookupTest, OperatorsAndColumnsShowTheirTextsWhole) {
+    abre(Chamada{}, [&] {
+        EXPECT_GE(dialog_.ComboBox2->width(), dialog_.ComboBox2->sizeHint().width());
+        EXPECT_FALSE(dialog_.DBGrid1->wordWrap());
+        const QAbstractItemView* grade = dialog_.DBGrid1;  // where the size hint is public
+        for (int c = 0; c < dialog_.DBGrid1->fieldCount(); ++c) {
+            const int wanted = std::min(grade->sizeHintForColumn(c), 320);
+            EXPECT_GE(dialog_.DBGrid1->columnWidth(c), wanted) << c;
+        }
+        uitest::keyClick(dialog_.Word_Search, Qt::Key_Escape);
+    });
+}
+
+// Escape closes an open drop-down list or context menu, not the dialog under it.
+TEST_F(LookupTest, EscapeClosesOnlyTheOpenDropDown) {
+    const std::vector<std::pair<const char*, std::function<void()>>> popups = {
+        {"operator list", [&] { dialog_.ComboBox2->showPopup(); }},
+        {"word menu", [&] { emit dialog_.Word_Search->customContextMenuRequested(QPoint(5, 5)); }},
+    };
+    for (const auto& [name, open] : popups) {
+        SCOPED_TRACE(name);
+        abre(Chamada{}, [&] {
+            open();
+            ASSERT_TRUE(uitest::processUntil([] { return QApplication::activePopupWidget(); }));
+            uitest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            uitest::processUntil([] { return QApplication::activePopupWidget() == nullptr; });
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_TRUE(dialog_.isVisible());
+            foca(dialog_.Word_Search);
+            uitest::keyClick(dialog_.Word_Search, Qt::Key_Escape);
+        });
+    }
+}
+
 }  // namespace lookuptest

@@ -252,6 +252,17 @@ TEST_F(DetalheTest, TheRecordDecidesWhichKindAndDescriptionMayChange) {
     }
 }
 
+// A kind that cannot be chosen reads as disabled, in the style's own colour.
+TEST_F(DetalheTest, KindsThatCannotBeChosenLookDisabled) {
+    abre(0);
+    QRadioButton* dinheiro = tipo(QStringLiteral("Dinheiro"));
+    ASSERT_NE(dinheiro, nullptr);
+    EXPECT_FALSE(dinheiro->isEnabled());
+    const QPalette& cores = dinheiro->palette();
+    EXPECT_NE(cores.color(QPalette::Disabled, QPalette::WindowText),
+              cores.color(QPalette::Active, QPalette::WindowText));
+}
+
 TEST_F(DetalheTest, CardHidesSettledOnIssueWhichKeepsItsValue) {
     abre(0);
     const auto visivel = [this] { return tela().Pn_LiquidaTitulo->isVisibleTo(&tela()); };
@@ -457,6 +468,43 @@ TEST_F(DetalheTest, OpeningShowsTheDescriptionsOfTheRecordsCodes) {
         EXPECT_EQ(tela().lblHistoricoBanc->text(), c.historico);
         EXPECT_TRUE(tela().dbedtEspecieCobranca->text().isEmpty() == (c.especie == kSemEspecie));
     }
+}
+
+// Looking at a record changes nothing: its descriptions' placeholders, or a description a check
+// wrote again for the code the record already had, ask no question on leaving.
+TEST_F(DetalheTest, LeavingAnUntouchedRecordAsksNothing) {
+    for (int codigo : {20, 21}) {
+        SCOPED_TRACE(codigo);
+        uitest::ModalAnswerer answerer;
+        answerer.handle([this](QWidget* window) {
+            // Into the species' edit and out again: its check runs for the code it has.
+            uitest::showActive(window);
+            tela().dbedtEspecieCobranca->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            tela().dbedtTipoBaixa->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            clica(window, "B_Sair");
+        });
+        tela().hide();
+        vaiPara(codigo);
+        tela().AlteraRegistro(table());
+        EXPECT_EQ(answerer.pending(), 0);
+        EXPECT_EQ(mostradas(answerer), std::vector<Message>{});
+        EXPECT_FALSE(tela().isVisible());
+    }
+}
+
+// Save and new keeps the window up, so nothing activates it: the new record's SEFAZ code 99
+// still opens its payment-means description.
+TEST_F(DetalheTest, SaveAndNewOpensTheDescriptionOfCode99) {
+    abre(2);  // code 02: its description locked
+    EXPECT_TRUE(tela().dbeDescricaoMeioPagamento->isReadOnly());
+    uitest::ModalAnswerer answerer;
+    clica(&tela(), "B_Novo");
+    EXPECT_EQ(mostradas(answerer), std::vector<Message>{});
+    EXPECT_EQ(table().state(), data::Query::State::Insert);
+    EXPECT_EQ(tela().edtCODIGO_PAGAMENTO_SEFAZ->currentText(), QStringLiteral("99 - Outros"));
+    EXPECT_FALSE(tela().dbeDescricaoMeioPagamento->isReadOnly());
 }
 
 TEST_F(DetalheTest, F3PicksABankHistoryStartingWithItsCode) {

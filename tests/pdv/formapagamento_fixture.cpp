@@ -78,11 +78,11 @@ Attempt run(data::Database& database, data::Query& query, const std::optional<Me
 }  // namespace
 
 Message warningYes(const QString& text) {
-    return box("WarningBox", "Warning", QMessageBox::Warning, QMessageBox::Yes, text);
+    return box("WarningBox", "Aviso", QMessageBox::Warning, QMessageBox::Yes, text);
 }
 
 Message warningOk(const QString& text) {
-    return box("WarningBox", "Warning", QMessageBox::Warning, QMessageBox::Ok, text);
+    return box("WarningBox", "Aviso", QMessageBox::Warning, QMessageBox::Ok, text);
 }
 
 Message atencao(const QString& text) {

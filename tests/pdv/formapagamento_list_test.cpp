@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -182,6 +183,18 @@ TEST(GuardProgress, NamesThePdvAndHowManyRemainOverTheWindow) {
     EXPECT_FALSE(progress.cancelled());
     progress.dialog()->cancel();
     EXPECT_TRUE(progress.cancelled());
+}
+
+// The title bar keeps room for the whole title beside its buttons.
+TEST(GuardProgress, IsWideEnoughForItsTitle) {
+    QWidget window;
+    uitest::showActive(&window);
+    pdv::GuardProgress progress(&window, 0);
+    progress.progress(QStringLiteral("7"), QStringLiteral("3"), 2, 5);
+    ASSERT_NE(progress.dialog(), nullptr);
+    const QFontMetrics metrics(progress.dialog()->font());
+    EXPECT_GT(progress.dialog()->width(),
+              metrics.horizontalAdvance(progress.dialog()->windowTitle()) + 100);
 }
 
 TEST_F(ListScreen, HidesFindAndPrintAndPrintsNothing) {

@@ -277,7 +277,7 @@ TEST(Guard, ShowsItsMessageInTheWarningDialogWithASingleOk) {
     ASSERT_EQ(answerer.boxes().size(), 1);
     const uitest::ModalAnswerer::Box& box = answerer.boxes().front();
     EXPECT_EQ(box.objectName, "WarningBox");
-    EXPECT_EQ(box.caption, "Warning");
+    EXPECT_EQ(box.caption, "Aviso");
     EXPECT_EQ(box.icon, QMessageBox::Warning);
     EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(box.text, onlineMessage("1", "3").replace('\r', '\n'));

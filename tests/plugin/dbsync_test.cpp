@@ -106,6 +106,8 @@ TEST_F(DBSyncTest, OwnLoginUsesTheParametersAndHidesThePassword) {
     EXPECT_FALSE(DataModule_Library->Database1->connected());
     EXPECT_NO_THROW(plugin::openScreen(false));  // reads the server clock: logs in
     EXPECT_TRUE(DataModule_Library->Database1->connected());
+    // Closed, so the binding below has no screen to read again.
+    F_FormaPagamentoPDV->close();
 
     dbSync({QStringLiteral("SERVER NAME=") + QString::fromStdString(suite_.dir().string()),
             QStringLiteral("USER NAME=NORVA$ADMIN"), QStringLiteral("PASSWORD=segredo-errado")},

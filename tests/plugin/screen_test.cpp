@@ -89,7 +89,7 @@ TEST_F(ScreenTest, AServerClockFarAwayRefusesTheModalScreen) {
     plugin::openScreen(true);
     ASSERT_EQ(answerer.boxes().size(), 1);
     const auto& box = answerer.boxes().front();
-    EXPECT_EQ(box.caption, QStringLiteral("Warning"));
+    EXPECT_EQ(box.caption, QStringLiteral("Aviso"));
     EXPECT_EQ(box.text,
               QString::fromUtf8("Data/hora do servidor é muito diferente do computador local."));
     EXPECT_EQ(box.buttons, QMessageBox::Ok);

@@ -4,8 +4,10 @@
 
 namespace data::datetime {
 namespace {
-const QDate kEpoch(1899, 12, 30);
+QDate epoch() {
+    return QDate(1899, 12, 30);
 }
+}  // namespace
 
 QDateTime fromIso(const QString& text) {
     const QString t = text.trimmed();
@@ -24,7 +26,7 @@ QString toIso(const QDateTime& value) {
 }
 
 double toNumber(const QDateTime& value) {
-    const double days = static_cast<double>(kEpoch.daysTo(value.date()));
+    const double days = static_cast<double>(epoch().daysTo(value.date()));
     const double seconds = value.time().msecsSinceStartOfDay() / 1000.0;
     return days + seconds / 86400.0;
 }
@@ -34,7 +36,7 @@ QDateTime fromNumber(double days) {
                                   : static_cast<double>(static_cast<qint64>(days));
     const double fraction = days - whole;
     const qint64 ms = qRound64(std::abs(fraction) * 86400000.0);
-    return QDateTime(kEpoch.addDays(static_cast<qint64>(whole)), QTime(0, 0)).addMSecs(ms);
+    return QDateTime(epoch().addDays(static_cast<qint64>(whole)), QTime(0, 0)).addMSecs(ms);
 }
 
 QString display(const QDateTime& value) {

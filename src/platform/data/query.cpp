@@ -341,6 +341,21 @@ void Query::moveTo(int index) {
     setCursor(index);
 }
 
+bool Query::locate(const QString& fieldName, const QVariant& value) {
+    requireActive();
+    postIfEditing();
+    const Field& field = fieldByName(fieldName);
+    const QVariant wanted = field.convert(value);
+    const auto column = static_cast<size_t>(field.index());
+    for (size_t row = 0; row < rows_.size(); ++row) {
+        if (rows_[row].values.at(column) == wanted) {
+            setCursor(static_cast<int>(row));
+            return true;
+        }
+    }
+    return false;
+}
+
 Field* Query::findField(const QString& name) {
     for (auto& f : fields_) {
         if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) {

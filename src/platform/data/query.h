@@ -77,6 +77,9 @@ public:
     bool isEmpty() const { return rows_.empty(); }
     /// 0-based index of the current row, -1 when there is none.
     int recNo() const { return current_; }
+    /// Makes the first row whose field holds `value` the current one; false, the cursor where
+    /// it was, when no row does.
+    bool locate(const QString& fieldName, const QVariant& value);
 
     int fieldCount() const { return static_cast<int>(fields_.size()); }
     Field& field(int index) { return *fields_.at(static_cast<size_t>(index)); }

@@ -12,13 +12,19 @@ namespace soap::detail {
 
 namespace {
 
-const QString envelopeNamespace = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
-const QString encodingNamespace = QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/");
+QString envelopeNamespace() {
+    return QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+}
+QString encodingNamespace() {
+    return QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/");
+}
 
-const QString answerName = QStringLiteral("the answer");
+QString answerName() {
+    return QStringLiteral("the answer");
+}
 
 bool isEnvelopeElement(const QXmlStreamReader& reader, QLatin1String name) {
-    return reader.namespaceUri() == envelopeNamespace && reader.name() == name;
+    return reader.namespaceUri() == envelopeNamespace() && reader.name() == name;
 }
 
 /// faultcode, faultstring and the rest of a Fault are unqualified in SOAP 1.1.
@@ -29,7 +35,7 @@ bool isUnqualified(const QXmlStreamReader& reader, QLatin1String name) {
 QString readText(QXmlStreamReader& reader) {
     QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
     if (reader.hasError()) {
-        throwBadXml(reader, ErrorKind::Answer, answerName, QString());
+        throwBadXml(reader, ErrorKind::Answer, answerName(), QString());
     }
     return text;
 }
@@ -59,7 +65,7 @@ QString excerpt(const QString& text) {
         }
     }
     // A fault counts only when the whole answer is well-formed.
-    readToEnd(reader, ErrorKind::Answer, answerName);
+    readToEnd(reader, ErrorKind::Answer, answerName());
     const QString message =
         text.isEmpty()
             ? QStringLiteral("the service answered with a fault without text (faultcode %1)")
@@ -102,18 +108,19 @@ QByteArray requestEnvelope(const InterfaceDescription& interface, const Operatio
     QByteArray out;
     QXmlStreamWriter writer(&out);
     writer.writeStartDocument();
-    writer.writeNamespace(envelopeNamespace, QStringLiteral("soap"));
+    writer.writeNamespace(envelopeNamespace(), QStringLiteral("soap"));
     writer.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema"),
                           QStringLiteral("xsd"));
     writer.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
                           QStringLiteral("xsi"));
-    writer.writeNamespace(encodingNamespace, QStringLiteral("soapenc"));
-    writer.writeStartElement(envelopeNamespace, QStringLiteral("Envelope"));
-    writer.writeStartElement(envelopeNamespace, QStringLiteral("Body"));
+    writer.writeNamespace(encodingNamespace(), QStringLiteral("soapenc"));
+    writer.writeStartElement(envelopeNamespace(), QStringLiteral("Envelope"));
+    writer.writeStartElement(envelopeNamespace(), QStringLiteral("Body"));
     // Written by hand so the declaration sits on the operation element, as services expect.
     writer.writeEmptyElement(QStringLiteral("NS1:") + operation.name);
     writer.writeAttribute(QStringLiteral("xmlns:NS1"), interface.namespaceUri);
-    writer.writeAttribute(envelopeNamespace, QStringLiteral("encodingStyle"), encodingNamespace);
+    writer.writeAttribute(envelopeNamespace(), QStringLiteral("encodingStyle"),
+                          encodingNamespace());
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
@@ -122,9 +129,9 @@ QByteArray requestEnvelope(const InterfaceDescription& interface, const Operatio
 
 bool readBooleanReturn(const QByteArray& answer, const InterfaceDescription& interface,
                        const Operation& operation, const CallLimits& limits) {
-    checkShape(answer, limits, ErrorKind::Answer, answerName);
+    checkShape(answer, limits, ErrorKind::Answer, answerName());
     QXmlStreamReader reader(answer);
-    readToRootElement(reader, ErrorKind::Answer, answerName);
+    readToRootElement(reader, ErrorKind::Answer, answerName());
     if (!isEnvelopeElement(reader, QLatin1String("Envelope"))) {
         throw SoapError(
             ErrorKind::Answer,
@@ -154,7 +161,7 @@ bool readBooleanReturn(const QByteArray& answer, const InterfaceDescription& int
             }
         }
     }
-    readToEnd(reader, ErrorKind::Answer, answerName);
+    readToEnd(reader, ErrorKind::Answer, answerName());
     if (!bodyFound) {
         throw SoapError(ErrorKind::Answer, QStringLiteral("the answer has no SOAP Body"));
     }

@@ -10,8 +10,12 @@ namespace soap::detail {
 
 namespace {
 
-const QString wsdlNamespace = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
-const QString soapBindingNamespace = QStringLiteral("http://schemas.xmlsoap.org/wsdl/soap/");
+QString wsdlNamespace() {
+    return QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
+}
+QString soapBindingNamespace() {
+    return QStringLiteral("http://schemas.xmlsoap.org/wsdl/soap/");
+}
 
 bool isElement(const QXmlStreamReader& reader, const QString& ns, QLatin1String name) {
     return reader.namespaceUri() == ns && reader.name() == name;
@@ -25,7 +29,7 @@ bool isNamed(const QXmlStreamReader& reader, const QString& name) {
 std::optional<QString> readAddress(QXmlStreamReader& reader) {
     std::optional<QString> location;
     while (reader.readNextStartElement()) {
-        if (!location && isElement(reader, soapBindingNamespace, QLatin1String("address")) &&
+        if (!location && isElement(reader, soapBindingNamespace(), QLatin1String("address")) &&
             reader.attributes().hasAttribute(QLatin1String("location"))) {
             location = reader.attributes().value(QLatin1String("location")).toString();
         }
@@ -41,7 +45,7 @@ QString findSoapAddress(const QByteArray& document, const QString& service, cons
     checkShape(document, limits, ErrorKind::Wsdl, what);
     QXmlStreamReader reader(document);
     readToRootElement(reader, ErrorKind::Wsdl, what);
-    if (!isElement(reader, wsdlNamespace, QLatin1String("definitions"))) {
+    if (!isElement(reader, wsdlNamespace(), QLatin1String("definitions"))) {
         throw SoapError(ErrorKind::Wsdl,
                         QStringLiteral("%1 is not a WSDL document (its root element is <%2>)")
                             .arg(what, reader.qualifiedName().toString()));
@@ -50,14 +54,14 @@ QString findSoapAddress(const QByteArray& document, const QString& service, cons
     bool portFound = false;
     std::optional<QString> location;
     while (reader.readNextStartElement()) {
-        if (serviceFound || !isElement(reader, wsdlNamespace, QLatin1String("service")) ||
+        if (serviceFound || !isElement(reader, wsdlNamespace(), QLatin1String("service")) ||
             !isNamed(reader, service)) {
             reader.skipCurrentElement();
             continue;
         }
         serviceFound = true;
         while (reader.readNextStartElement()) {
-            if (portFound || !isElement(reader, wsdlNamespace, QLatin1String("port")) ||
+            if (portFound || !isElement(reader, wsdlNamespace(), QLatin1String("port")) ||
                 !isNamed(reader, port)) {
                 reader.skipCurrentElement();
                 continue;

@@ -4,8 +4,10 @@
 
 namespace ui {
 namespace {
-const QString kFormat = QStringLiteral("dd/MM/yyyy");
+QString dateFormat() {
+    return QStringLiteral("dd/MM/yyyy");
 }
+}  // namespace
 
 CxDateEdit::CxDateEdit(QWidget* parent) : Edit(parent) {
     auto* chars = new FieldValidator(this);
@@ -14,11 +16,11 @@ CxDateEdit::CxDateEdit(QWidget* parent) : Edit(parent) {
 }
 
 QDate CxDateEdit::date() const {
-    return QDate::fromString(text().trimmed(), kFormat);
+    return QDate::fromString(text().trimmed(), dateFormat());
 }
 
 void CxDateEdit::setDate(const QDate& date) {
-    setText(date.isValid() ? date.toString(kFormat) : QString());
+    setText(date.isValid() ? date.toString(dateFormat()) : QString());
 }
 
 }  // namespace ui

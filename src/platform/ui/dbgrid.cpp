@@ -1,6 +1,8 @@
 #include "dbgrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "guard.h"
@@ -34,6 +36,42 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DataSetModel(th
     connectGuarded(model_, &QAbstractItemModel::rowsInserted, this, [this] { followCursor(); });
 }
 
+// The first click of a double-click may scroll a row only partly shown into view, and the
+// second then lands on the row below it: the double-click acts on the row first pressed.
+void DBGrid::mousePressEvent(QMouseEvent* event) {
+    if (secondPress(*event)) {
+        QMouseEvent first = atFirstPress(*event);
+        QTableView::mousePressEvent(&first);
+        return;
+    }
+    sinceFirstPress_.start();
+    firstPressAt_ = event->globalPosition().toPoint();
+    firstPressIndex_ = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+}
+
+void DBGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (secondPress(*event)) {
+        QMouseEvent first = atFirstPress(*event);
+        QTableView::mouseDoubleClickEvent(&first);
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+bool DBGrid::secondPress(const QMouseEvent& event) const {
+    return firstPressIndex_.isValid() && sinceFirstPress_.isValid() &&
+           sinceFirstPress_.elapsed() <= QApplication::doubleClickInterval() &&
+           (event.globalPosition().toPoint() - firstPressAt_).manhattanLength() <=
+               QApplication::startDragDistance();
+}
+
+QMouseEvent DBGrid::atFirstPress(const QMouseEvent& event) const {
+    const QPointF at = visualRect(firstPressIndex_).center();
+    return QMouseEvent(event.type(), at, viewport()->mapToGlobal(at), event.button(),
+                       event.buttons(), event.modifiers(), event.pointingDevice());
+}
+
 void DBGrid::setDataSource(data::DataSource* source) {
     if (data::DataSource* old = model_->dataSource()) {
         disconnect(old, nullptr, this, nullptr);
@@ -64,9 +102,11 @@ void DBGrid::setReadOnly(bool on) {
 }
 
 void DBGrid::columnsReset() {
+    // A stretched last column takes what the others leave, never less than a width of its own.
+    const int stretched = horizontalHeader()->stretchLastSection() ? model_->columnCount() - 1 : -1;
     for (int c = 0; c < model_->columnCount(); ++c) {
         const int width = model_->columns()[static_cast<size_t>(c)].width;
-        if (width > 0) {
+        if (width > 0 && c != stretched) {
             setColumnWidth(c, width);
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QPersistentModelIndex>
 #include <QTableView>
 #include <vector>
 
@@ -43,7 +45,15 @@ signals:
     /// A column title was clicked.
     void titleClick(const QString& fieldName);
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
+    /// The event at the cell of the first press when it is the second press of a double-click.
+    QMouseEvent atFirstPress(const QMouseEvent& event) const;
+    bool secondPress(const QMouseEvent& event) const;
+
     void followCursor();
     void rowChosen(int row);
     void columnsReset();
@@ -51,6 +61,9 @@ private:
     DataSetModel* model_;
     int selectedIndex_ = 0;
     bool following_ = false;
+    QElapsedTimer sinceFirstPress_;
+    QPoint firstPressAt_;  // on the screen
+    QPersistentModelIndex firstPressIndex_;
 };
 
 }  // namespace ui

@@ -9,9 +9,15 @@ DBText::DBText(QWidget* parent) : QLabel(parent), DataBound(this, [this] { refre
     setTextFormat(Qt::PlainText);
 }
 
+void DBText::setPlaceholder(const QString& text) {
+    placeholder_ = text;
+    refresh();
+}
+
 void DBText::refresh() {
     const data::Field* f = field();
-    setText(f != nullptr ? f->asString() : QString());
+    const QString value = f != nullptr ? f->asString() : QString();
+    setText(value.isEmpty() && f != nullptr ? placeholder_ : value);
 }
 
 }  // namespace ui

@@ -12,8 +12,13 @@ class DBText : public QLabel, public DataBound {
 public:
     explicit DBText(QWidget* parent = nullptr);
 
+    /// Shown while the field is empty; never written into the field.
+    void setPlaceholder(const QString& text);
+
 private:
     void refresh();
+
+    QString placeholder_;
 };
 
 }  // namespace ui

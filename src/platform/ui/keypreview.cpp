@@ -57,6 +57,8 @@ QWidget* focusNextControl(QWidget* window) {
     }
     for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
         if (takesTab(w, window)) {
+            // Qt draws the focus mark only after a focus change by the keyboard's own Tab.
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
             w->setFocus(Qt::TabFocusReason);
             return w;
         }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <stdexcept>
 
@@ -38,6 +39,9 @@ LanguageDispatcher::~LanguageDispatcher() {
     if (translator_) {
         QCoreApplication::removeTranslator(translator_.get());
     }
+    if (qtTranslator_) {
+        QCoreApplication::removeTranslator(qtTranslator_.get());
+    }
 }
 
 QStringList LanguageDispatcher::languageNames() const {
@@ -45,7 +49,11 @@ QStringList LanguageDispatcher::languageNames() const {
 }
 
 bool LanguageDispatcher::setActiveLanguage(int number) {
-    if (number < 1 || number > 3 || number == active_) {
+    if (number < 1 || number > 3) {
+        return false;
+    }
+    installQtTexts(number);
+    if (number == active_) {
         return false;
     }
     std::unique_ptr<QTranslator> next;
@@ -71,6 +79,29 @@ bool LanguageDispatcher::setActiveLanguage(int number) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     emit languageChanged(number);
     return true;
+}
+
+// Qt's own texts (its dialogs' buttons) come from Qt's translations; without them installed
+// they stay in English, which is no reason to refuse the language.
+void LanguageDispatcher::installQtTexts(int number) {
+    if (number == qtLanguage_) {
+        return;
+    }
+    const char* names[] = {"qtbase_pt_BR", "qtbase_es", "qtbase_en"};
+    auto next = std::make_unique<QTranslator>();
+    if (!next->load(QString::fromLatin1(names[number - 1]),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qWarning("Qt's translation %s not found", names[number - 1]);
+        next.reset();
+    }
+    if (qtTranslator_) {
+        QCoreApplication::removeTranslator(qtTranslator_.get());
+    }
+    qtTranslator_ = std::move(next);
+    if (qtTranslator_) {
+        QCoreApplication::installTranslator(qtTranslator_.get());
+    }
+    qtLanguage_ = number;
 }
 
 }  // namespace ui

@@ -24,17 +24,22 @@ public:
     QStringList languageNames() const;
     QString languageName() const { return languageNames().at(active_ - 1); }
 
-    /// Makes `number` the active language. A number outside 1 to 3 is ignored and the windows
-    /// keep their language; setting the active one does nothing. Returns whether it changed.
+    /// Makes `number` the active language, Qt's own texts included. A number outside 1 to 3 is
+    /// ignored and the windows keep their language; setting the active one changes none of our
+    /// texts. Returns whether it changed.
     bool setActiveLanguage(int number);
 
 signals:
     void languageChanged(int number);
 
 private:
+    void installQtTexts(int number);
+
     QString resourceBase_;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
     int active_ = 1;
+    int qtLanguage_ = 0;  // none installed yet
 };
 
 /// The conventions of the active language (Portuguese of Brazil until one is chosen): numbers

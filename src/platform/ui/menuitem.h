@@ -14,6 +14,9 @@ public:
     /// `caption` carries its accelerator letter ("&Sair").
     MenuItem(const QString& name, const QString& caption, const QKeySequence& shortcut,
              QObject* parent);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 }  // namespace ui

@@ -1,11 +1,17 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace ui {
 namespace {
+
+// The captions the toolkit's own dialogs carry, in the language chosen.
+QString caption(const char* text) {
+    return QCoreApplication::translate("ui::Mensagens", text);
+}
 
 ModalResult resultOf(int button) {
     switch (button) {
@@ -49,33 +55,34 @@ QString messageText(const QString& text) {
 }
 
 void showAtencao(QWidget* parent, const QString& text) {
-    run(parent, kAtencaoBoxName, QStringLiteral(" Atenção "), QMessageBox::Warning, QMessageBox::Ok,
-        QMessageBox::Ok, text);
+    run(parent, kAtencaoBoxName, caption(QT_TRANSLATE_NOOP("ui::Mensagens", " Atenção ")),
+        QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, text);
 }
 
 void showWarning(QWidget* parent, const QString& text) {
-    run(parent, kWarningBoxName, QStringLiteral("Warning"), QMessageBox::Warning, QMessageBox::Ok,
-        QMessageBox::Ok, text);
+    run(parent, kWarningBoxName, caption(QT_TRANSLATE_NOOP("ui::Mensagens", "Aviso")),
+        QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, text);
 }
 
 void showWarningYes(QWidget* parent, const QString& text) {
-    run(parent, kWarningBoxName, QStringLiteral("Warning"), QMessageBox::Warning, QMessageBox::Yes,
-        QMessageBox::Yes, text);
+    run(parent, kWarningBoxName, caption(QT_TRANSLATE_NOOP("ui::Mensagens", "Aviso")),
+        QMessageBox::Warning, QMessageBox::Yes, QMessageBox::Yes, text);
 }
 
 void showErrorMessage(QWidget* parent, const QString& text) {
-    run(parent, kErrorBoxName, QStringLiteral("Error"), QMessageBox::Critical, QMessageBox::Ok,
-        QMessageBox::Ok, text);
+    run(parent, kErrorBoxName, caption(QT_TRANSLATE_NOOP("ui::Mensagens", "Erro")),
+        QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, text);
 }
 
 ModalResult confirmYesNo(QWidget* parent, const QString& text) {
-    return run(parent, kConfirmBoxName, QStringLiteral("Confirm"), QMessageBox::Question,
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No, text);
+    return run(parent, kConfirmBoxName, caption(QT_TRANSLATE_NOOP("ui::Mensagens", "Confirmação")),
+               QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, text);
 }
 
 ModalResult confirmYesNoCancel(QWidget* parent, const QString& text) {
-    return run(parent, kConfirmBoxName, QStringLiteral("Confirm"), QMessageBox::Question,
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, text);
+    return run(parent, kConfirmBoxName, caption(QT_TRANSLATE_NOOP("ui::Mensagens", "Confirmação")),
+               QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+               QMessageBox::Cancel, text);
 }
 
 void showExceptionMessage(QWidget* parent, const QString& text) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -78,3 +80,22 @@ TEST(KeyPreview, FocusNextControlWrapsAround) {
 }
 
 }  // namespace
+
+// A control reached by the Enter key shows the focus mark, as one reached by Tab does.
+TEST(KeyPreview, FocusNextControlDrawsTheFocusMark) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit(&window);
+    auto* box = new QCheckBox(QStringLiteral("Ativa"), &window);
+    layout->addWidget(edit);
+    layout->addWidget(box);
+    uitest::showActive(&window);
+    edit->setFocus(Qt::OtherFocusReason);
+    uitest::processUntil([edit] { return edit->hasFocus(); });
+
+    EXPECT_EQ(ui::focusNextControl(&window), box);
+    QStyleOption option;
+    option.initFrom(box);
+    EXPECT_TRUE(option.state.testFlag(QStyle::State_HasFocus));
+    EXPECT_TRUE(option.state.testFlag(QStyle::State_KeyboardFocusChange));
+}
