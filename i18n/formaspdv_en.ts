@@ -101,7 +101,7 @@ Faltam %3 de %4 PDVs.</source>
     </message>
     <message>
         <source>Listagem </source>
-        <translation>Report</translation>
+        <translation>Report </translation>
     </message>
     <message>
         <source>EntryGrid5</source>

@@ -101,7 +101,7 @@ Faltan %3 de %4 PDV.</translation>
     </message>
     <message>
         <source>Listagem </source>
-        <translation>Listado</translation>
+        <translation>Listado </translation>
     </message>
     <message>
         <source>EntryGrid5</source>
