@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/soap/calllimits.h"
 #include "platform/soap/envelope.h"
 #include "platform/soap/error.h"
 #include "platform/soap/interfacedescription.h"
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     const QByteArray answer(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
-        (void)soap::detail::readBooleanReturn(answer, interface, interface.operations.front());
+        (void)soap::detail::readBooleanReturn(answer, interface, interface.operations.front(),
+                                              soap::CallLimits{});
     } catch (const soap::SoapError&) {
     }
     return 0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/soap/calllimits.h"
 #include "platform/soap/error.h"
 #include "platform/soap/wsdl.h"
 
@@ -11,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray document(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
         (void)soap::detail::findSoapAddress(document, QStringLiteral("IsDMservice"),
-                                            QStringLiteral("IsDMPort"), QStringLiteral("the WSDL"));
+                                            QStringLiteral("IsDMPort"), QStringLiteral("the WSDL"),
+                                            soap::CallLimits{});
     } catch (const soap::SoapError&) {
     }
     return 0;
