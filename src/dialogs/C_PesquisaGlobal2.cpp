@@ -150,18 +150,12 @@ void TF_PesquisaGlobal2::B_PesquisaClick() {
     if (operador < 0) {
         throw data::DataError("Nenhum operador de pesquisa escolhido");
     }
-    const dialogs::Caixa caixa = RadioMinuscula->isChecked()  ? dialogs::Caixa::Minusculas
-                                 : RadioIdentico->isChecked() ? dialogs::Caixa::Identico
-                                                              : dialogs::Caixa::Maiusculas;
+    const dialogs::Caixa caixa =
+        dialogs::CaixaDe(RadioMinuscula->isChecked(), RadioIdentico->isChecked());
     // The column as stored: the case option changes only the word.
     const QString linha = dialogs::LinhaWhere(ComboBox1->currentText(), dialogs::Caixa::Identico,
                                               kOperadores[operador]);
-    Query->setSql(dialogs::AplicaBusca(Query->sql(), linha));
-    Query->setParam(QString::fromLatin1(dialogs::kParametroPalavra),
-                    trimmed(dialogs::ConverteCaixa(Word_Search->text(), caixa)));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restaura = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    Query->open();
+    dialogs::Busca(*Query, linha, Word_Search->text(), caixa);
 }
 
 void TF_PesquisaGlobal2::formShow() {

@@ -255,19 +255,11 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
     if (operador < 0) {
         throw data::DataError("Nenhum operador de pesquisa escolhido");
     }
-    const dialogs::Caixa caixa = RadioMinuscula->isChecked()  ? dialogs::Caixa::Minusculas
-                                 : RadioIdentico->isChecked() ? dialogs::Caixa::Identico
-                                                              : dialogs::Caixa::Maiusculas;
+    const dialogs::Caixa caixa =
+        dialogs::CaixaDe(RadioMinuscula->isChecked(), RadioIdentico->isChecked());
     const QString linha = dialogs::LinhaWhere(ComboBox1->currentText(), caixa,
                                               static_cast<dialogs::Operador>(operador));
-    Query->setSql(dialogs::AplicaBusca(Query->sql(), linha));
-    Query->setParam(QString::fromLatin1(dialogs::kParametroPalavra),
-                    trimmed(dialogs::ConverteCaixa(Word_Search->text(), caixa)));
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restaura = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        Query->open();
-    }
+    dialogs::Busca(*Query, linha, Word_Search->text(), caixa);
     // Several rows: the first is current and the user chooses; exactly one is the choice.
     if (Query->recordCount() == 1) {
         B_OK->click();

@@ -1,5 +1,10 @@
 #include "pesquisa_sql.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+
+#include "platform/data/query.h"
+
 #include "common/shared_data_routines.h"
 #include "framework/ordenacao.h"
 
@@ -75,6 +80,18 @@ QStringList AplicaBusca(QStringList sql, const QString& linhaWhere) {
     sql.insert(where, QString::fromLatin1(framework::kClausulaWhere));
     sql.insert(where + 1, linhaWhere);
     return sql;
+}
+
+Caixa CaixaDe(bool minusculas, bool identico) {
+    return minusculas ? Caixa::Minusculas : identico ? Caixa::Identico : Caixa::Maiusculas;
+}
+
+void Busca(data::Query& query, const QString& linhaWhere, const QString& palavra, Caixa caixa) {
+    query.setSql(AplicaBusca(query.sql(), linhaWhere));
+    query.setParam(QString::fromLatin1(kParametroPalavra), trimmed(ConverteCaixa(palavra, caixa)));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restaura = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    query.open();
 }
 
 }  // namespace dialogs

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace data {
+class Query;
+}
+
 // The lookup dialog's statement: the caller's statement wrapped as an inline view, with the
 // screens' marker lines, where a search puts its WHERE line and a title click its ORDER BY line.
 namespace dialogs {
@@ -41,5 +45,12 @@ QString LinhaWhere(const QString& coluna, Caixa caixa, Operador operador);
 /// The statement with the search section (from the last WHERE marker to the last ORDER BY
 /// marker) replaced by the WHERE marker and `linhaWhere`.
 QStringList AplicaBusca(QStringList sql, const QString& linhaWhere);
+
+/// The case option the dialogs' radio buttons name (upper case when neither is checked).
+Caixa CaixaDe(bool minusculas, bool identico);
+
+/// Runs a search on a lookup's query: `linhaWhere` in its statement, the word (case converted,
+/// trimmed) in its parameter, under the wait cursor.
+void Busca(data::Query& query, const QString& linhaWhere, const QString& palavra, Caixa caixa);
 
 }  // namespace dialogs
