@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "formaspdv.h"
-#include "library.h"
+#include "lifecycle.h"
 #include "platform/abort.h"
 
 namespace {

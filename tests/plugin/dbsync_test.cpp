@@ -13,7 +13,7 @@
 #include "platform/ui/memo.h"
 #include "platform/ui/speedbutton.h"
 #include "plugin/U_Datamodule_Library.h"
-#include "plugin/library.h"
+#include "plugin/lifecycle.h"
 #include "plugin_fixture.h"
 #include "support/modal_answerer.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/data/database.h"
 #include "plugin/U_Datamodule_Library.h"
-#include "plugin/library.h"
+#include "plugin/lifecycle.h"
 
 namespace plugintest {
 

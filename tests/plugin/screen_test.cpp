@@ -10,7 +10,7 @@
 #include "pdv/U_FormaPagamentoPDV.h"
 #include "pdv/U_FormaPagamentoPDVDetalhe.h"
 #include "plugin/U_Datamodule_Library.h"
-#include "plugin/library.h"
+#include "plugin/lifecycle.h"
 #include "plugin_fixture.h"
 #include "support/modal_answerer.h"
 

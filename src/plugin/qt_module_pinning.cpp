@@ -1,4 +1,4 @@
-#include "qt_modules.h"
+#include "qt_module_pinning.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "library.h"
+#include "lifecycle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,7 +24,7 @@
 #include "platform/data/parameterlist.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
-#include "qt_modules.h"
+#include "qt_module_pinning.h"
 
 namespace plugin {
 namespace {
