@@ -14,7 +14,7 @@
 #include "platform/data/database.h"
 #include "platform/oracle/statement.h"
 #include "suite/suite.h"
-#include "support/simulator_process.h"
+#include "simulatorprocess.h"
 
 namespace bench {
 namespace {

@@ -13,7 +13,7 @@
 #include "figures.h"
 #include "platform/data/database.h"
 #include "platform/data/query.h"
-#include "plugin_library.h"
+#include "pluginlibrary.h"
 #include "statements.h"
 #include "suite/suite.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "plugin_library.h"
+#include "pluginlibrary.h"
 
 class QAction;
 class QMenu;

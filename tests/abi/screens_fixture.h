@@ -20,7 +20,7 @@
 #include "formaspdv.h"
 #include "support/input.h"
 #include "support/modal_answerer.h"
-#include "support/simulator_process.h"
+#include "simulatorprocess.h"
 #include "support/suite_fixture.h"
 
 namespace abitest {

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "suite/suite.h"
-#include "support/simulator_process.h"
+#include "simulatorprocess.h"
 
 namespace pdvtest {
 

@@ -8,7 +8,7 @@
 #include "guard_fixture.h"
 #include "support/input.h"
 #include "support/modal_answerer.h"
-#include "support/simulator_process.h"
+#include "simulatorprocess.h"
 
 namespace pdvtest {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "guard_fixture.h"
 #include "support/program_runner.h"
-#include "support/simulator_process.h"
+#include "simulatorprocess.h"
 #include "support/suite_fixture.h"
 
 namespace pdvtest {

@@ -10,7 +10,7 @@
 #include "platform/soap/httpclient.h"
 #include "platform/soap/interfacedescription.h"
 #include "platform/soap/invokableregistry.h"
-#include "support/simulator_process.h"
+#include "simulatorprocess.h"
 
 // Readable settings in failure messages (found by argument-dependent lookup).
 void PrintTo(const TParametroWebService& p, std::ostream* out) {

@@ -21,7 +21,7 @@
 
 #include "error_pictures.h"
 #include "listing_picture.h"
-#include "plugin_library.h"
+#include "pluginlibrary.h"
 #include "suite/password_input.h"
 #include "suite/suite.h"
 

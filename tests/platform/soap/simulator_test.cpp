@@ -5,7 +5,7 @@
 
 #include "platform/soap/soapcall.h"
 #include "soap_fixture.h"
-#include "support/simulator_process.h"
+#include "simulatorprocess.h"
 
 namespace soaptest {
 namespace {

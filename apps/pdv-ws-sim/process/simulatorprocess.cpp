@@ -1,4 +1,4 @@
-#include "support/simulator_process.h"
+#include "simulatorprocess.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

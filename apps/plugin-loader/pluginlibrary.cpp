@@ -1,4 +1,4 @@
-#include "plugin_library.h"
+#include "pluginlibrary.h"
 
 #include <dlfcn.h>
 
