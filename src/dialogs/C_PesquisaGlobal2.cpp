@@ -1,19 +1,17 @@
 #include "C_PesquisaGlobal2.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <QEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 #include "common/shared_data_routines.h"
 #include "framework/ordenacao.h"
+#include "partes_pesquisa.h"
 #include "pesquisa_sql.h"
-#include "platform/data/error.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
@@ -35,12 +33,6 @@ constexpr dialogs::Operador kOperadores[] = {
     dialogs::Operador::Maior,    dialogs::Operador::MaiorIgual, dialogs::Operador::Diferente,
 };
 
-bool isEnter(const QKeyEvent& key) {
-    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
-           modifiers == Qt::NoModifier;
-}
-
 }  // namespace
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : dialogs::JanelaPesquisa(parent) {
@@ -48,44 +40,23 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : dialogs::JanelaPesquis
     resize(447, 364);
     PopupMenu1->attachTo(this);
 
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setFixedWidth(145);
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    const dialogs::BarraBusca barra = dialogs::CriaBarraBusca(
+        Panel1,
+        {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+         QStringLiteral(">="), QStringLiteral("<>")});
+    ComboBox1 = barra.coluna;
+    ComboBox2 = barra.operador;
     ComboBox2->setFixedWidth(81);
-    ComboBox2->addItems({QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
-                         QStringLiteral("Finalizado"), QStringLiteral("="), QStringLiteral("<"),
-                         QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                         QStringLiteral("<>")});
-    Word_Search = new ui::Edit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    Word_Search = barra.palavra;
     auto* maiusculas = new ui::FieldValidator(Word_Search);
     maiusculas->setUpperCase(true);
     Word_Search->setValidator(maiusculas);
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-
-    auto* campos = new QHBoxLayout;
-    campos->addWidget(ComboBox1);
-    campos->addWidget(ComboBox2);
-    campos->addWidget(Word_Search, 1);
-    auto* caixas = new QHBoxLayout;
-    caixas->addWidget(RadioMaiuscula);
-    caixas->addWidget(RadioMinuscula);
-    caixas->addWidget(RadioIdentico);
-    caixas->addStretch(1);
-    caixas->addWidget(B_Pesquisa);
-    auto* barra = new QVBoxLayout(Panel1);
-    barra->setContentsMargins(6, 4, 6, 4);
-    barra->setSpacing(2);
-    barra->addLayout(campos);
-    barra->addLayout(caixas);
+    RadioMaiuscula = barra.maiusculas;
+    RadioMinuscula = barra.minusculas;
+    RadioIdentico = barra.identico;
+    barra.campos->addWidget(Word_Search, 1);
+    barra.caixas->addWidget(B_Pesquisa);
 
     // Enter in the search bar belongs to its menu (search), not to the window's (accept): the
     // bar's controls claim the key before the shortcuts see it, so the two never clash.
@@ -146,16 +117,12 @@ void TF_PesquisaGlobal2::Open(const QString& SQL, int CampoRetorno, int ColunaIn
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick() {
-    const int operador = ComboBox2->currentIndex();
-    if (operador < 0) {
-        throw data::DataError("Nenhum operador de pesquisa escolhido");
-    }
-    const dialogs::Caixa caixa =
-        dialogs::CaixaDe(RadioMinuscula->isChecked(), RadioIdentico->isChecked());
+    const dialogs::EscolhaBusca escolha =
+        dialogs::EscolhaDaBarra(*ComboBox2, *RadioMinuscula, *RadioIdentico);
     // The column as stored: the case option changes only the word.
     const QString linha = dialogs::LinhaWhere(ComboBox1->currentText(), dialogs::Caixa::Identico,
-                                              kOperadores[operador]);
-    dialogs::Busca(*Query, linha, Word_Search->text(), caixa);
+                                              kOperadores[escolha.operador]);
+    dialogs::Busca(*Query, linha, Word_Search->text(), escolha.caixa);
 }
 
 void TF_PesquisaGlobal2::formShow() {
@@ -168,13 +135,7 @@ void TF_PesquisaGlobal2::formShow() {
 }
 
 bool TF_PesquisaGlobal2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched->parent() == Panel1 &&
-        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
-        isEnter(static_cast<QKeyEvent&>(*event))) {
-        event->accept();
-        if (event->type() == QEvent::KeyPress) {
-            Localizar1->trigger();
-        }
+    if (watched->parent() == Panel1 && dialogs::EnterDaBusca(*event, *Localizar1)) {
         return true;
     }
     return framework::Form::eventFilter(watched, event);

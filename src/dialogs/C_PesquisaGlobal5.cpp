@@ -1,21 +1,18 @@
 #include "C_PesquisaGlobal5.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <QEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/shared_data_routines.h"
 #include "framework/ordenacao.h"
+#include "partes_pesquisa.h"
 #include "pesquisa_sql.h"
-#include "platform/data/datasource.h"
-#include "platform/data/error.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
@@ -33,17 +30,6 @@ namespace {
 
 constexpr int kLarguraMaximaColuna = 320;
 
-// A function, not a constant: the shared dialogs are built while the library loads.
-QList<QKeySequence> enterKeys() {
-    return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
-}
-
-bool isEnter(const QKeyEvent& key) {
-    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
-           modifiers == Qt::NoModifier;
-}
-
 }  // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent) {
@@ -58,14 +44,13 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     Bevel_Panel = band.bevel;
 
-    PopupMenu1 = new ui::PopupMenu(QStringLiteral("PopupMenu1"), this);
-    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
-                                     QKeySequence(Qt::Key_F3));
-    N1 = PopupMenu1->addSeparatorItem(QStringLiteral("N1"));
-    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"));
-    OK1->setShortcuts(enterKeys());
-    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   QKeySequence(Qt::Key_Escape));
+    const dialogs::MenuPesquisa menu =
+        dialogs::CriaMenuPesquisa(this, QStringLiteral("&Localizar"));
+    PopupMenu1 = menu.menu;
+    Pesquisar1 = menu.pesquisar;
+    N1 = menu.separador;
+    OK1 = menu.ok;
+    Cancela1 = menu.cancela;
     PopupMenu1->attachTo(this);
 
     // The buttons have commands of their own: B_Localiza follows the word, while F3 and Enter
@@ -84,61 +69,34 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
 
     Panel1 = new ui::Panel(QStringLiteral("Panel1"), this);
     Panel1->setFixedHeight(54);
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setFixedWidth(145);
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    const dialogs::BarraBusca barra = dialogs::CriaBarraBusca(
+        Panel1,
+        {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+         QStringLiteral(">="), QStringLiteral("<>")});
+    ComboBox1 = barra.coluna;
+    ComboBox2 = barra.operador;
     ComboBox2->setMinimumWidth(81);
     ComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ComboBox2->addItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                         QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
-                         QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                         QStringLiteral("<>")});
-    Word_Search = new ui::Edit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    Word_Search = barra.palavra;
     Word_Search->setFixedWidth(196);
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-
-    auto* campos = new QHBoxLayout;
-    campos->addWidget(ComboBox1);
-    campos->addWidget(ComboBox2);
-    campos->addWidget(Word_Search);
-    campos->addStretch(1);
-    auto* caixas = new QHBoxLayout;
-    caixas->addWidget(RadioMaiuscula);
-    caixas->addWidget(RadioMinuscula);
-    caixas->addWidget(RadioIdentico);
-    caixas->addStretch(1);
-    auto* barra = new QVBoxLayout(Panel1);
-    barra->setContentsMargins(6, 4, 6, 4);
-    barra->setSpacing(2);
-    barra->addLayout(campos);
-    barra->addLayout(caixas);
+    RadioMaiuscula = barra.maiusculas;
+    RadioMinuscula = barra.minusculas;
+    RadioIdentico = barra.identico;
+    barra.campos->addWidget(Word_Search);
+    barra.campos->addStretch(1);
 
     PopupMenu2 = new ui::PopupMenu(QStringLiteral("PopupMenu2"), this);
     Localizar1 = PopupMenu2->addItem(QStringLiteral("Localizar1"), QStringLiteral("Localizar"));
-    Localizar1->setShortcuts(enterKeys());
+    Localizar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     PopupMenu2->attachTo(Word_Search);
     Word_Search->installEventFilter(this);
 
-    Query = new data::Query(this);
-    Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(QString::fromLatin1(kDataBase));
+    const dialogs::GradePesquisa grade = dialogs::CriaGradePesquisa(this);
+    Query = grade.query;
     Query->afterOpen = [this](data::Query&) { QueryAfterOpen(); };
-    DataSource1 = new data::DataSource(this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DataSource1->setDataSet(Query);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setReadOnly(true);
+    DataSource1 = grade.dataSource;
+    DBGrid1 = grade.grid;
     DBGrid1->setWordWrap(false);
 
     formLayout()->addWidget(Panel_ToolBar);
@@ -149,13 +107,10 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
     setTabOrder(Word_Search, RadioMaiuscula);
     setTabOrder(RadioMaiuscula, DBGrid1);
 
-    ui::connectGuarded(B_OK->command(), &QAction::triggered, this, [this] { accept(); });
-    ui::connectGuarded(B_Cancela->command(), &QAction::triggered, this, [this] { reject(); });
+    dialogs::LigaOkCancela(this, B_OK, B_Cancela, menu, DBGrid1);
     ui::connectGuarded(B_Localiza->command(), &QAction::triggered, this,
                        [this] { B_LocalizaClick(); });
     ui::connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_LocalizaClick(); });
-    ui::connectGuarded(OK1, &QAction::triggered, this, [this] { B_OK->click(); });
-    ui::connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_Cancela->click(); });
     ui::connectGuarded(Localizar1, &QAction::triggered, this, [this] {
         B_LocalizaClick();
         if (isVisible()) {
@@ -164,7 +119,6 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
     });
     ui::connectGuarded(Word_Search, &QLineEdit::textChanged, this,
                        [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
-    ui::connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
     ui::connectGuarded(DBGrid1, &ui::DBGrid::titleClick, this,
                        [this](const QString& campo) { DBGrid1TitleClick(campo); });
 
@@ -251,15 +205,11 @@ void TF_PesquisaGlobal5::Open(const QString& SQL, int CampoRetorno, int ColunaIn
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick() {
-    const int operador = ComboBox2->currentIndex();
-    if (operador < 0) {
-        throw data::DataError("Nenhum operador de pesquisa escolhido");
-    }
-    const dialogs::Caixa caixa =
-        dialogs::CaixaDe(RadioMinuscula->isChecked(), RadioIdentico->isChecked());
-    const QString linha = dialogs::LinhaWhere(ComboBox1->currentText(), caixa,
-                                              static_cast<dialogs::Operador>(operador));
-    dialogs::Busca(*Query, linha, Word_Search->text(), caixa);
+    const dialogs::EscolhaBusca escolha =
+        dialogs::EscolhaDaBarra(*ComboBox2, *RadioMinuscula, *RadioIdentico);
+    const QString linha = dialogs::LinhaWhere(ComboBox1->currentText(), escolha.caixa,
+                                              static_cast<dialogs::Operador>(escolha.operador));
+    dialogs::Busca(*Query, linha, Word_Search->text(), escolha.caixa);
     // Several rows: the first is current and the user chooses; exactly one is the choice.
     if (Query->recordCount() == 1) {
         B_OK->click();
@@ -289,16 +239,8 @@ void TF_PesquisaGlobal5::formShow() {
     }
 }
 
-// Enter in the word field belongs to its own menu (search), not to the window's (accept): the
-// field claims the key before the shortcuts see it, so the two never clash.
 bool TF_PesquisaGlobal5::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Word_Search &&
-        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
-        isEnter(static_cast<QKeyEvent&>(*event))) {
-        event->accept();
-        if (event->type() == QEvent::KeyPress) {
-            Localizar1->trigger();
-        }
+    if (watched == Word_Search && dialogs::EnterDaBusca(*event, *Localizar1)) {
         return true;
     }
     return framework::Form::eventFilter(watched, event);

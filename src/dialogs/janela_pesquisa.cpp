@@ -4,14 +4,12 @@
 #include <QVBoxLayout>
 
 #include "banda_ok_cancela.h"
-#include "common/shared_data_routines.h"
-#include "platform/data/datasource.h"
+#include "partes_pesquisa.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/popupmenu.h"
 #include "platform/ui/speedbutton.h"
 #include "platform/ui/toolbar.h"
 
@@ -34,38 +32,26 @@ JanelaPesquisa::JanelaPesquisa(QWidget* parent) : framework::Form(parent) {
     B_Pesquisa =
         new ui::SpeedButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), Panel1);
 
-    Query = new data::Query(this);
-    Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(QString::fromLatin1(kDataBase));
-    DataSource1 = new data::DataSource(this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DataSource1->setDataSet(Query);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setReadOnly(true);
+    const GradePesquisa grade = CriaGradePesquisa(this);
+    Query = grade.query;
+    DataSource1 = grade.dataSource;
+    DBGrid1 = grade.grid;
 
-    PopupMenu1 = new ui::PopupMenu(QStringLiteral("PopupMenu1"), this);
-    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
-                                     QKeySequence(Qt::Key_F3));
-    N1 = PopupMenu1->addSeparatorItem(QStringLiteral("N1"));
-    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"));
-    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   QKeySequence(Qt::Key_Escape));
+    const MenuPesquisa menu = CriaMenuPesquisa(this, QStringLiteral("&Pesquisar"));
+    PopupMenu1 = menu.menu;
+    Pesquisar1 = menu.pesquisar;
+    N1 = menu.separador;
+    OK1 = menu.ok;
+    Cancela1 = menu.cancela;
 
     formLayout()->addWidget(Panel_ToolBar);
     formLayout()->addWidget(Panel1);
     formLayout()->addWidget(DBGrid1, 1);
 
-    ui::connectGuarded(B_OK->command(), &QAction::triggered, this, [this] { accept(); });
-    ui::connectGuarded(B_Cancela->command(), &QAction::triggered, this, [this] { reject(); });
+    LigaOkCancela(this, B_OK, B_Cancela, menu, DBGrid1);
     ui::connectGuarded(B_Pesquisa->command(), &QAction::triggered, this,
                        [this] { B_PesquisaClick(); });
     ui::connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(); });
-    ui::connectGuarded(OK1, &QAction::triggered, this, [this] { B_OK->click(); });
-    ui::connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_Cancela->click(); });
-    ui::connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
 }
 
 JanelaPesquisa::~JanelaPesquisa() {
