@@ -9,7 +9,8 @@
 #include "U_FormaPagamentoPDVDetalhe.h"
 #include "common/shared_data_routines.h"
 #include "dialogs/C_FiltroGlobal2.h"
-#include "formapagamento_pesquisas.h"
+#include "formapagamento_regras.h"
+#include "formapagamento_sql.h"
 #include "formapagamento_texts.h"
 #include "guardprogress.h"
 #include "pdv_change_guard.h"
@@ -36,14 +37,14 @@ QString text(const char* utf8) {
 
 // The cash-movement columns of the companies' PDV parameters, in the order they are checked.
 struct CashMovement {
-    const char* column;
+    formapagamento::MovimentoCaixa movement;
     const char* message;
 };
 constexpr CashMovement kCashMovements[] = {
-    {"SEQUENCIAL_HIST_ABERTURA", msg::kHistoricoAbertura},
-    {"SEQUENCIAL_HIST_FECHAMENTO", msg::kHistoricoFechamento},
-    {"SEQUENCIAL_HIST_SANGRIA", msg::kHistoricoSangria},
-    {"SEQUENCIAL_HIST_SUPRIMENTOS", msg::kHistoricoSuprimento},
+    {formapagamento::MovimentoCaixa::Abertura, msg::kHistoricoAbertura},
+    {formapagamento::MovimentoCaixa::Fechamento, msg::kHistoricoFechamento},
+    {formapagamento::MovimentoCaixa::Sangria, msg::kHistoricoSangria},
+    {formapagamento::MovimentoCaixa::Suprimentos, msg::kHistoricoSuprimento},
 };
 
 [[noreturn]] void abortSilently() {
@@ -67,14 +68,9 @@ bool canFocus(const QWidget* widget) {
 
 // The code, as text, of the first company (lowest code) whose parameters use the history for
 // the movement; nothing when none above 0 does.
-std::optional<QString> empresaComHistorico(const char* column, double historico) {
-    TemporaryQuery query({
-        QStringLiteral("SELECT P.CODIGO_EMPRESA "),
-        QStringLiteral("  FROM NORVA_PDV.PARAMETRO_EMPRESA  P "),
-        QStringLiteral(" WHERE P.") + QString::fromLatin1(column) +
-            QStringLiteral(" = :PCODIGO_HISTORICO "),
-        QStringLiteral(" ORDER BY P.CODIGO_EMPRESA "),
-    });
+std::optional<QString> empresaComHistorico(formapagamento::MovimentoCaixa movement,
+                                           double historico) {
+    TemporaryQuery query(formapagamento::SqlEmpresasComHistorico(movement));
     query.setParam(QStringLiteral("PCODIGO_HISTORICO"), historico);
     query.open();
     const data::Field& empresa = query.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
@@ -85,12 +81,7 @@ std::optional<QString> empresaComHistorico(const char* column, double historico)
 }
 
 bool outroRegistroDoTipo(double tipo, double id) {
-    TemporaryQuery query({
-        QStringLiteral("SELECT 1 "),
-        QStringLiteral("  FROM NORVA_PDV.FORMA_PAGAMENTO  P "),
-        QStringLiteral(" WHERE P.TIPO_PAGAMENTO     = :TIPO_PAGAMENTO "),
-        QStringLiteral("   AND P.ID_FORMA_PAGAMENTO <> :ID_FORMA_PAGAMENTO "),
-    });
+    TemporaryQuery query(formapagamento::SqlOutroRegistroDoTipo());
     query.setParam(QStringLiteral("TIPO_PAGAMENTO"), tipo);
     query.setParam(QStringLiteral("ID_FORMA_PAGAMENTO"), id);
     query.open();
@@ -128,52 +119,9 @@ TF_FormaPagamentoPDV::~TF_FormaPagamentoPDV() {
 void TF_FormaPagamentoPDV::setupMainTable() {
     CampoChave = QStringLiteral("ID_FORMA_PAGAMENTO");
     MainTable->setSql(formapagamento::SqlLeitura());
-    UPD_MainTable.setSql(
-        data::UpdateSql::Kind::Modify,
-        {
-            QStringLiteral("update NORVA_PDV.FORMA_PAGAMENTO"),
-            QStringLiteral("set"),
-            QStringLiteral("  ID_FORMA_PAGAMENTO = :ID_FORMA_PAGAMENTO,"),
-            QStringLiteral("  CODIGO_FORMA_PAGAMENTO = :CODIGO_FORMA_PAGAMENTO,"),
-            QStringLiteral("  DESCRICAO = :DESCRICAO,"),
-            QStringLiteral("  TIPO_PAGAMENTO = :TIPO_PAGAMENTO,"),
-            QStringLiteral("  ATIVO = :ATIVO,"),
-            QStringLiteral("  ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA,"),
-            QStringLiteral("  CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,"),
-            QStringLiteral("  CODIGO_TIPO_BAIXA = :CODIGO_TIPO_BAIXA,"),
-            QStringLiteral("  CODIGO_FORMA_PGTO_SEFAZ = :CODIGO_FORMA_PGTO_SEFAZ,"),
-            QStringLiteral("  INCLUIR_NO_FECHAMENTO = :INCLUIR_NO_FECHAMENTO,"),
-            QStringLiteral("  DESC_MEIO_PAGAMENTO_SEFAZ = :DESC_MEIO_PAGAMENTO_SEFAZ,"),
-            QStringLiteral("  LIQUIDA_TITULO_DATA_EMISSAO = :LIQUIDA_TITULO_DATA_EMISSAO"),
-            QStringLiteral("where"),
-            QStringLiteral("  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO"),
-        });
-    UPD_MainTable.setSql(
-        data::UpdateSql::Kind::Insert,
-        {
-            QStringLiteral("insert into NORVA_PDV.FORMA_PAGAMENTO"),
-            QStringLiteral(
-                "  (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO, "),
-            QStringLiteral(
-                "   ATIVO, ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO, CODIGO_TIPO_BAIXA, "
-                "CODIGO_FORMA_PGTO_SEFAZ,"),
-            QStringLiteral(
-                "   INCLUIR_NO_FECHAMENTO, DESC_MEIO_PAGAMENTO_SEFAZ,LIQUIDA_TITULO_DATA_EMISSAO)"),
-            QStringLiteral("values"),
-            QStringLiteral(
-                "  (:ID_FORMA_PAGAMENTO, :CODIGO_FORMA_PAGAMENTO, :DESCRICAO, :TIPO_PAGAMENTO, "),
-            QStringLiteral(
-                "   :ATIVO, :ID_ESPECIE_COBRANCA, :CODIGO_HISTORICO_BANCARIO, :CODIGO_TIPO_BAIXA, "
-                ":CODIGO_FORMA_PGTO_SEFAZ,"),
-            QStringLiteral("   :INCLUIR_NO_FECHAMENTO, "
-                           ":DESC_MEIO_PAGAMENTO_SEFAZ,:LIQUIDA_TITULO_DATA_EMISSAO)"),
-        });
-    UPD_MainTable.setSql(data::UpdateSql::Kind::Delete,
-                         {
-                             QStringLiteral("delete from NORVA_PDV.FORMA_PAGAMENTO"),
-                             QStringLiteral("where"),
-                             QStringLiteral("  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO"),
-                         });
+    UPD_MainTable.setSql(data::UpdateSql::Kind::Modify, formapagamento::SqlAltera());
+    UPD_MainTable.setSql(data::UpdateSql::Kind::Insert, formapagamento::SqlInclui());
+    UPD_MainTable.setSql(data::UpdateSql::Kind::Delete, formapagamento::SqlExclui());
     MainTable->afterInsert = [this](data::Query& q) { MainTableAfterInsert(q); };
     MainTable->beforePost = [this](data::Query& q) { MainTableBeforePost(q); };
     MainTable->beforeDelete = [this](data::Query& q) { MainTableBeforeDelete(q); };
@@ -289,7 +237,8 @@ void TF_FormaPagamentoPDV::MainTableBeforePost(data::Query& DataSet) {
         refuse(msg::kInformarCodigoSefaz);
     }
     const double tipo = field("TIPO_PAGAMENTO").asFloat();
-    const bool voucherOuTicket = tipo == 7 || tipo == 8;
+    const bool voucherOuTicket =
+        formapagamento::voucherOuTicket(formapagamento::tipoPagamento(tipo));
     if (voucherOuTicket && sefaz.asFloat() < 5) {
         refuse(msg::kCodigoSefazMenorQue5);
     }
@@ -317,7 +266,7 @@ void TF_FormaPagamentoPDV::MainTableBeforePost(data::Query& DataSet) {
 
     const double historico = field("CODIGO_HISTORICO_BANCARIO").asFloat();
     for (const CashMovement& movement : kCashMovements) {
-        if (const auto empresa = empresaComHistorico(movement.column, historico)) {
+        if (const auto empresa = empresaComHistorico(movement.movement, historico)) {
             ui::showAtencao(nullptr, text(movement.message) + *empresa);
             QLineEdit* edit = historicoBancario();
             if (canFocus(edit) && !edit->hasFocus()) {
@@ -345,7 +294,8 @@ void TF_FormaPagamentoPDV::MainTableBeforePost(data::Query& DataSet) {
 }
 
 void TF_FormaPagamentoPDV::MainTableBeforeDelete(data::Query& DataSet) {
-    if (DataSet.fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).asInteger() <= 6) {
+    if (formapagamento::registroDoSistema(
+            DataSet.fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).asInteger())) {
         ui::showAtencao(nullptr, text(msg::kExclusaoNaoPermitida));
         abortSilently();
     }
