@@ -36,40 +36,34 @@ Decisao recusa(Caixa caixa, const char* texto, Foco foco = Foco::Nenhum) {
     return Recusa{caixa, msg::traduz(texto), foco};
 }
 
+Decisao recusaSe(bool falha, Caixa caixa, const char* texto, Foco foco = Foco::Nenhum) {
+    return falha ? recusa(caixa, texto, foco) : std::nullopt;
+}
+
 Decisao descricao(const Gravacao& g) {
-    if (trimmed(g.campo("DESCRICAO").asString()).isEmpty()) {
-        return recusa(Caixa::AvisoSim, msg::kInformarDescricao);
-    }
-    return std::nullopt;
+    return recusaSe(trimmed(g.campo("DESCRICAO").asString()).isEmpty(), Caixa::AvisoSim,
+                    msg::kInformarDescricao);
 }
 
 Decisao tipoPagamentoInformado(const Gravacao& g) {
-    if (g.campo("TIPO_PAGAMENTO").asString().isEmpty()) {
-        return recusa(Caixa::AvisoSim, msg::kInformarTipoPagamento);
-    }
-    return std::nullopt;
+    return recusaSe(g.campo("TIPO_PAGAMENTO").asString().isEmpty(), Caixa::AvisoSim,
+                    msg::kInformarTipoPagamento);
 }
 
 Decisao especieCobranca(const Gravacao& g) {
-    if (g.campo("ID_ESPECIE_COBRANCA").asFloat() == 0) {
-        return recusa(Caixa::AvisoSim, msg::kInformarEspecieCobranca);
-    }
-    return std::nullopt;
+    return recusaSe(g.campo("ID_ESPECIE_COBRANCA").asFloat() == 0, Caixa::AvisoSim,
+                    msg::kInformarEspecieCobranca);
 }
 
 Decisao codigoSefaz(const Gravacao& g) {
-    if (g.campo("CODIGO_FORMA_PGTO_SEFAZ").asString().isEmpty()) {
-        return recusa(Caixa::AvisoSim, msg::kInformarCodigoSefaz);
-    }
-    return std::nullopt;
+    return recusaSe(g.campo("CODIGO_FORMA_PGTO_SEFAZ").asString().isEmpty(), Caixa::AvisoSim,
+                    msg::kInformarCodigoSefaz);
 }
 
 Decisao codigoSefazDeVale(const Gravacao& g) {
-    if (voucherOuTicket(g.tipo()) &&
-        g.campo("CODIGO_FORMA_PGTO_SEFAZ").asFloat() < kMenorSefazDeVale) {
-        return recusa(Caixa::AvisoSim, msg::kCodigoSefazMenorQue5);
-    }
-    return std::nullopt;
+    return recusaSe(voucherOuTicket(g.tipo()) &&
+                        g.campo("CODIGO_FORMA_PGTO_SEFAZ").asFloat() < kMenorSefazDeVale,
+                    Caixa::AvisoSim, msg::kCodigoSefazMenorQue5);
 }
 
 // Under code 99 the description must say something; under any other it is dropped.
@@ -138,19 +132,14 @@ Decisao umValePorTipo(const Gravacao& g) {
     query.setParam(QStringLiteral("TIPO_PAGAMENTO"), static_cast<double>(numero(tipo)));
     query.setParam(QStringLiteral("ID_FORMA_PAGAMENTO"), g.campo("ID_FORMA_PAGAMENTO").asFloat());
     query.open();
-    if (!query.isEmpty()) {
-        return recusa(Caixa::Atencao, msg::kTipoPagamentoRepetido);
-    }
-    return std::nullopt;
+    return recusaSe(!query.isEmpty(), Caixa::Atencao, msg::kTipoPagamentoRepetido);
 }
 
 // A method that settles on issue needs its write-off type, unless the user is typing it.
 Decisao tipoBaixaDaLiquidacao(const Gravacao& g) {
-    if (g.campo("LIQUIDA_TITULO_DATA_EMISSAO").asFloat() == 1 &&
-        g.campo("CODIGO_TIPO_BAIXA").asString().isEmpty() && !g.tipoBaixaComFoco) {
-        return recusa(Caixa::AvisoSim, msg::kInformarTipoBaixa, Foco::TipoBaixa);
-    }
-    return std::nullopt;
+    return recusaSe(g.campo("LIQUIDA_TITULO_DATA_EMISSAO").asFloat() == 1 &&
+                        g.campo("CODIGO_TIPO_BAIXA").asString().isEmpty() && !g.tipoBaixaComFoco,
+                    Caixa::AvisoSim, msg::kInformarTipoBaixa, Foco::TipoBaixa);
 }
 
 using Regra = Decisao (*)(const Gravacao&);
@@ -180,11 +169,9 @@ std::optional<Recusa> recusaAoGravar(data::Query& registro, bool tipoBaixaComFoc
 }
 
 std::optional<Recusa> recusaAoExcluir(data::Query& registro) {
-    if (registroDoSistema(
-            registro.fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).asInteger())) {
-        return recusa(Caixa::Atencao, msg::kExclusaoNaoPermitida);
-    }
-    return std::nullopt;
+    return recusaSe(registroDoSistema(
+                        registro.fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).asInteger()),
+                    Caixa::Atencao, msg::kExclusaoNaoPermitida);
 }
 
 }  // namespace formapagamento
