@@ -189,7 +189,7 @@ void TF_FormaPagamentoPDV::MainTableAfterInsert(data::Query& DataSet) {
     DataSet.fieldByName(QStringLiteral("ATIVO")).setAsInteger(1);
     DataSet.fieldByName(QStringLiteral("INCLUIR_NO_FECHAMENTO")).setAsInteger(1);
     DataSet.fieldByName(QStringLiteral("CODIGO_FORMA_PGTO_SEFAZ"))
-        .setAsString(QStringLiteral("99"));
+        .setAsString(QString::number(formapagamento::kSefazOutros));
     DataSet.fieldByName(QStringLiteral("LIQUIDA_TITULO_DATA_EMISSAO")).setAsInteger(0);
 }
 

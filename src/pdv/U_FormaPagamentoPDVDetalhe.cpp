@@ -254,8 +254,7 @@ void TF_FormaPagamentoPDVDetalhe::dbrgTipoPgtoPropertiesChange() {
 void TF_FormaPagamentoPDVDetalhe::edtCODIGO_PAGAMENTO_SEFAZExit() {
     bool numero = false;
     const double codigo = edtCODIGO_PAGAMENTO_SEFAZ->keyValue().toDouble(&numero);
-    // Only "99 - Outros" carries a description of its own.
-    HabilitaEdicao(dbeDescricaoMeioPagamento, numero && codigo == 99);
+    HabilitaEdicao(dbeDescricaoMeioPagamento, numero && codigo == formapagamento::kSefazOutros);
 }
 
 void TF_FormaPagamentoPDVDetalhe::pesquisa(ui::DBEdit* edit, const QString& sql, int coluna,

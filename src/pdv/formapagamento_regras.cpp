@@ -14,8 +14,6 @@ namespace msg = texts::forma_pagamento;
 using Caixa = Recusa::Caixa;
 using Foco = Recusa::Foco;
 
-// Only "99 - Outros" carries a payment-means description of its own.
-constexpr int kSefazOutros = 99;
 // The lowest SEFAZ code of a voucher or ticket.
 constexpr int kMenorSefazDeVale = 5;
 

@@ -27,6 +27,10 @@ struct Recusa {
     Foco foco = Foco::Nenhum;
 };
 
+/// The SEFAZ payment-means code "99 - Outros", a new method's, and the only one that carries a
+/// payment-means description of its own.
+inline constexpr int kSefazOutros = 99;
+
 /// The system's own records (codes up to 6): never deleted, their description locked.
 constexpr bool registroDoSistema(qint64 codigo) {
     return codigo <= 6;
