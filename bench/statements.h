@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <string>
 
-#include "pdv/formapagamento_sql.h"
+#include "formapagamento/formapagamento_sql.h"
 
 // The statements the benchmarks time, taken from the library, one text each.
 namespace bench {

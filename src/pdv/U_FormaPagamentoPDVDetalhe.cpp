@@ -10,8 +10,8 @@
 
 #include "common/shared_data_routines.h"
 #include "dialogs/C_PesquisaGlobal5.h"
+#include "formapagamento/formapagamento_sql.h"
 #include "formapagamento_regras.h"
-#include "formapagamento_sql.h"
 #include "formapagamento_texts.h"
 #include "platform/abort.h"
 #include "platform/data/datasource.h"

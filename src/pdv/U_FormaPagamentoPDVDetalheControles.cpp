@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "U_FormaPagamentoPDVDetalhe.h"
+#include "formapagamento/tipopagamento.h"
 #include "formapagamento_texts.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbcheckbox.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/editcontrol.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/speedbutton.h"
-#include "tipopagamento.h"
 
 namespace {
 

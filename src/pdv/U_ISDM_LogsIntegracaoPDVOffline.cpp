@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "common/shared_data_routines.h"
-#include "formapagamento_sql.h"
+#include "formapagamento/formapagamento_sql.h"
 #include "platform/data/query.h"
 #include "platform/soap/error.h"
 #include "platform/soap/httpclient.h"

@@ -1,10 +1,10 @@
 #include "formapagamento_regras.h"
 
 #include "common/shared_data_routines.h"
-#include "formapagamento_sql.h"
+#include "formapagamento/formapagamento_sql.h"
+#include "formapagamento/tipopagamento.h"
 #include "formapagamento_texts.h"
 #include "platform/data/query.h"
-#include "tipopagamento.h"
 
 namespace formapagamento {
 namespace {

@@ -1,7 +1,7 @@
 #include "pdv_change_guard.h"
 
 #include "common/shared_data_routines.h"
-#include "formapagamento_sql.h"
+#include "formapagamento/formapagamento_sql.h"
 #include "guardobserver.h"
 #include "pdv_texts.h"
 #include "platform/data/query.h"

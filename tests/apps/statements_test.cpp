@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "pdv/formapagamento_sql.h"
+#include "formapagamento/formapagamento_sql.h"
 #include "suitedb_runner.h"
 #include "support/suite_fixture.h"
 

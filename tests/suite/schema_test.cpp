@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pdv/formapagamento_sql.h"
+#include "formapagamento/formapagamento_sql.h"
 #include "platform/oracle/connection.h"
 #include "platform/oracle/translator.h"
 #include "suite/native_statement.h"

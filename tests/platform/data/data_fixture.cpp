@@ -1,6 +1,6 @@
 #include "data_fixture.h"
 
-#include "pdv/formapagamento_sql.h"
+#include "formapagamento/formapagamento_sql.h"
 #include "platform/oracle/statement.h"
 #include "suite/suite.h"
 

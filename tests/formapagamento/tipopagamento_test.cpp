@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "pdv/tipobaixa.h"
-#include "pdv/tipopagamento.h"
+#include "formapagamento/tipobaixa.h"
+#include "formapagamento/tipopagamento.h"
 
 namespace {
 
