@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "tipobaixa.h"
+#include "classebaixa.h"
 
 // Every statement the payment-method screens and the PDV change guard run, in Oracle's dialect.
 // Multi-line statements come one line per item, as the queries take them.

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "formapagamento/tipobaixa.h"
+#include "formapagamento/classebaixa.h"
 #include "formapagamento/tipopagamento.h"
 
 namespace {

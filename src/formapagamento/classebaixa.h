@@ -2,7 +2,7 @@
 
 #include "tipopagamento.h"
 
-// The write-off types a payment method may settle with, by their class (TIPO_BAIXA.TIPO).
+// The classes of write-off type (TIPO_BAIXA.TIPO), and which a payment kind settles with.
 namespace formapagamento {
 
 /// The classes of write-off type, by the letter stored.
