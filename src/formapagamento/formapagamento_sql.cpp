@@ -6,8 +6,8 @@
 namespace formapagamento {
 namespace {
 
-// The lookups' column titles and the write-off kinds they show, in the language chosen: the
-// titles are the columns' names, which the lookup also searches by.
+// The lookups' column titles and the classes of write-off type they show, in the language
+// chosen: the titles are the columns' names, which the lookup also searches by.
 constexpr char kContexto[] = "formapagamento::Pesquisas";
 constexpr char kCodigo[] = QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Código");
 constexpr char kDescricao[] = QT_TRANSLATE_NOOP("formapagamento::Pesquisas", "Descrição");
