@@ -3,8 +3,7 @@
 #include <QStringList>
 #include <string>
 
-#include "pdv/formapagamento_pesquisas.h"
-#include "pdv/pdv_change_guard.h"
+#include "formapagamento/formapagamento_sql.h"
 
 // The statements the benchmarks time, taken from the library, one text each.
 namespace bench {
@@ -20,7 +19,7 @@ inline std::string readStatement() {
 
 /// The guard's count of one terminal's pending offline coupons.
 inline std::string pendingCoupons() {
-    return statementText(pdv::pendingCouponsSql());
+    return statementText(formapagamento::SqlCuponsPendentes());
 }
 
 }  // namespace bench

@@ -4,13 +4,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "U_FormaPagamentoPDVDetalhe.h"
 #include "common/shared_data_routines.h"
 #include "dialogs/C_FiltroGlobal2.h"
-#include "formapagamento_pesquisas.h"
-#include "formapagamento_texts.h"
+#include "formapagamento/formapagamento_sql.h"
+#include "formapagamento_regras.h"
 #include "guardprogress.h"
 #include "pdv_change_guard.h"
 #include "platform/abort.h"
@@ -28,73 +27,44 @@ TF_FormaPagamentoPDV* F_FormaPagamentoPDV = nullptr;
 
 namespace {
 
-namespace msg = texts::forma_pagamento;
-
-QString text(const char* utf8) {
-    return msg::traduz(utf8);
-}
-
-// The cash-movement columns of the companies' PDV parameters, in the order they are checked.
-struct CashMovement {
-    const char* column;
-    const char* message;
-};
-constexpr CashMovement kCashMovements[] = {
-    {"SEQUENCIAL_HIST_ABERTURA", msg::kHistoricoAbertura},
-    {"SEQUENCIAL_HIST_FECHAMENTO", msg::kHistoricoFechamento},
-    {"SEQUENCIAL_HIST_SANGRIA", msg::kHistoricoSangria},
-    {"SEQUENCIAL_HIST_SUPRIMENTOS", msg::kHistoricoSuprimento},
-};
-
-[[noreturn]] void abortSilently() {
-    throw platform::Abort();
-}
-
-QLineEdit* historicoBancario() {
-    return F_FormaPagamentoPDVDetalhe != nullptr ? F_FormaPagamentoPDVDetalhe->dbedtHistoricoBanc
-                                                 : nullptr;
-}
-
-QLineEdit* tipoBaixa() {
-    return F_FormaPagamentoPDVDetalhe != nullptr ? F_FormaPagamentoPDVDetalhe->dbedtTipoBaixa
-                                                 : nullptr;
-}
+using formapagamento::Recusa;
 
 bool canFocus(const QWidget* widget) {
     return widget != nullptr && widget->isVisible() && widget->isEnabled() &&
            widget->focusPolicy() != Qt::NoFocus;
 }
 
-// The code, as text, of the first company (lowest code) whose parameters use the history for
-// the movement; nothing when none above 0 does.
-std::optional<QString> empresaComHistorico(const char* column, double historico) {
-    TemporaryQuery query({
-        QStringLiteral("SELECT P.CODIGO_EMPRESA "),
-        QStringLiteral("  FROM NORVA_PDV.PARAMETRO_EMPRESA  P "),
-        QStringLiteral(" WHERE P.") + QString::fromLatin1(column) +
-            QStringLiteral(" = :PCODIGO_HISTORICO "),
-        QStringLiteral(" ORDER BY P.CODIGO_EMPRESA "),
-    });
-    query.setParam(QStringLiteral("PCODIGO_HISTORICO"), historico);
-    query.open();
-    const data::Field& empresa = query.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
-    if (query.isEmpty() || empresa.asFloat() <= 0) {
-        return std::nullopt;
+// Shows a rule's refusal, moves the focus on the detail screen where the rule says, and stops
+// the post or delete without a word more.
+[[noreturn]] void mostraRecusa(const Recusa& recusa,
+                               const QPointer<TF_FormaPagamentoPDVDetalhe>& detalhe) {
+    switch (recusa.caixa) {
+        case Recusa::Caixa::Aviso:
+            ui::showWarning(nullptr, recusa.texto);
+            break;
+        case Recusa::Caixa::AvisoSim:
+            ui::showWarningYes(nullptr, recusa.texto);
+            break;
+        case Recusa::Caixa::Atencao:
+            ui::showAtencao(nullptr, recusa.texto);
+            break;
     }
-    return empresa.asString();
-}
-
-bool outroRegistroDoTipo(double tipo, double id) {
-    TemporaryQuery query({
-        QStringLiteral("SELECT 1 "),
-        QStringLiteral("  FROM NORVA_PDV.FORMA_PAGAMENTO  P "),
-        QStringLiteral(" WHERE P.TIPO_PAGAMENTO     = :TIPO_PAGAMENTO "),
-        QStringLiteral("   AND P.ID_FORMA_PAGAMENTO <> :ID_FORMA_PAGAMENTO "),
-    });
-    query.setParam(QStringLiteral("TIPO_PAGAMENTO"), tipo);
-    query.setParam(QStringLiteral("ID_FORMA_PAGAMENTO"), id);
-    query.open();
-    return !query.isEmpty();
+    if (detalhe) {
+        switch (recusa.foco) {
+            case Recusa::Foco::Nenhum:
+                break;
+            case Recusa::Foco::HistoricoBancario:
+                if (QLineEdit* edit = detalhe->dbedtHistoricoBanc;
+                    canFocus(edit) && !edit->hasFocus()) {
+                    edit->setFocus();
+                }
+                break;
+            case Recusa::Foco::TipoBaixa:
+                detalhe->dbedtTipoBaixa->setFocus();
+                break;
+        }
+    }
+    throw platform::Abort();
 }
 
 }  // namespace
@@ -128,52 +98,9 @@ TF_FormaPagamentoPDV::~TF_FormaPagamentoPDV() {
 void TF_FormaPagamentoPDV::setupMainTable() {
     CampoChave = QStringLiteral("ID_FORMA_PAGAMENTO");
     MainTable->setSql(formapagamento::SqlLeitura());
-    UPD_MainTable.setSql(
-        data::UpdateSql::Kind::Modify,
-        {
-            QStringLiteral("update NORVA_PDV.FORMA_PAGAMENTO"),
-            QStringLiteral("set"),
-            QStringLiteral("  ID_FORMA_PAGAMENTO = :ID_FORMA_PAGAMENTO,"),
-            QStringLiteral("  CODIGO_FORMA_PAGAMENTO = :CODIGO_FORMA_PAGAMENTO,"),
-            QStringLiteral("  DESCRICAO = :DESCRICAO,"),
-            QStringLiteral("  TIPO_PAGAMENTO = :TIPO_PAGAMENTO,"),
-            QStringLiteral("  ATIVO = :ATIVO,"),
-            QStringLiteral("  ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA,"),
-            QStringLiteral("  CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,"),
-            QStringLiteral("  CODIGO_TIPO_BAIXA = :CODIGO_TIPO_BAIXA,"),
-            QStringLiteral("  CODIGO_FORMA_PGTO_SEFAZ = :CODIGO_FORMA_PGTO_SEFAZ,"),
-            QStringLiteral("  INCLUIR_NO_FECHAMENTO = :INCLUIR_NO_FECHAMENTO,"),
-            QStringLiteral("  DESC_MEIO_PAGAMENTO_SEFAZ = :DESC_MEIO_PAGAMENTO_SEFAZ,"),
-            QStringLiteral("  LIQUIDA_TITULO_DATA_EMISSAO = :LIQUIDA_TITULO_DATA_EMISSAO"),
-            QStringLiteral("where"),
-            QStringLiteral("  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO"),
-        });
-    UPD_MainTable.setSql(
-        data::UpdateSql::Kind::Insert,
-        {
-            QStringLiteral("insert into NORVA_PDV.FORMA_PAGAMENTO"),
-            QStringLiteral(
-                "  (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO, "),
-            QStringLiteral(
-                "   ATIVO, ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO, CODIGO_TIPO_BAIXA, "
-                "CODIGO_FORMA_PGTO_SEFAZ,"),
-            QStringLiteral(
-                "   INCLUIR_NO_FECHAMENTO, DESC_MEIO_PAGAMENTO_SEFAZ,LIQUIDA_TITULO_DATA_EMISSAO)"),
-            QStringLiteral("values"),
-            QStringLiteral(
-                "  (:ID_FORMA_PAGAMENTO, :CODIGO_FORMA_PAGAMENTO, :DESCRICAO, :TIPO_PAGAMENTO, "),
-            QStringLiteral(
-                "   :ATIVO, :ID_ESPECIE_COBRANCA, :CODIGO_HISTORICO_BANCARIO, :CODIGO_TIPO_BAIXA, "
-                ":CODIGO_FORMA_PGTO_SEFAZ,"),
-            QStringLiteral("   :INCLUIR_NO_FECHAMENTO, "
-                           ":DESC_MEIO_PAGAMENTO_SEFAZ,:LIQUIDA_TITULO_DATA_EMISSAO)"),
-        });
-    UPD_MainTable.setSql(data::UpdateSql::Kind::Delete,
-                         {
-                             QStringLiteral("delete from NORVA_PDV.FORMA_PAGAMENTO"),
-                             QStringLiteral("where"),
-                             QStringLiteral("  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO"),
-                         });
+    UPD_MainTable.setSql(data::UpdateSql::Kind::Modify, formapagamento::SqlAltera());
+    UPD_MainTable.setSql(data::UpdateSql::Kind::Insert, formapagamento::SqlInclui());
+    UPD_MainTable.setSql(data::UpdateSql::Kind::Delete, formapagamento::SqlExclui());
     MainTable->afterInsert = [this](data::Query& q) { MainTableAfterInsert(q); };
     MainTable->beforePost = [this](data::Query& q) { MainTableBeforePost(q); };
     MainTable->beforeDelete = [this](data::Query& q) { MainTableBeforeDelete(q); };
@@ -262,92 +189,20 @@ void TF_FormaPagamentoPDV::MainTableAfterInsert(data::Query& DataSet) {
     DataSet.fieldByName(QStringLiteral("ATIVO")).setAsInteger(1);
     DataSet.fieldByName(QStringLiteral("INCLUIR_NO_FECHAMENTO")).setAsInteger(1);
     DataSet.fieldByName(QStringLiteral("CODIGO_FORMA_PGTO_SEFAZ"))
-        .setAsString(QStringLiteral("99"));
+        .setAsString(QString::number(formapagamento::kSefazOutros));
     DataSet.fieldByName(QStringLiteral("LIQUIDA_TITULO_DATA_EMISSAO")).setAsInteger(0);
 }
 
 void TF_FormaPagamentoPDV::MainTableBeforePost(data::Query& DataSet) {
-    const auto field = [&DataSet](const char* name) -> data::Field& {
-        return DataSet.fieldByName(QString::fromLatin1(name));
-    };
-    const auto refuse = [](const char* message) {
-        ui::showWarningYes(nullptr, text(message));
-        abortSilently();
-    };
-
-    if (trimmed(field("DESCRICAO").asString()).isEmpty()) {
-        refuse(msg::kInformarDescricao);
-    }
-    if (field("TIPO_PAGAMENTO").asString().isEmpty()) {
-        refuse(msg::kInformarTipoPagamento);
-    }
-    if (field("ID_ESPECIE_COBRANCA").asFloat() == 0) {
-        refuse(msg::kInformarEspecieCobranca);
-    }
-    data::Field& sefaz = field("CODIGO_FORMA_PGTO_SEFAZ");
-    if (sefaz.asString().isEmpty()) {
-        refuse(msg::kInformarCodigoSefaz);
-    }
-    const double tipo = field("TIPO_PAGAMENTO").asFloat();
-    const bool voucherOuTicket = tipo == 7 || tipo == 8;
-    if (voucherOuTicket && sefaz.asFloat() < 5) {
-        refuse(msg::kCodigoSefazMenorQue5);
-    }
-
-    data::Field& descricaoMeio = field("DESC_MEIO_PAGAMENTO_SEFAZ");
-    if (sefaz.asInteger() == 99) {
-        const QString descricao = descricaoMeio.asString();
-        const char* problem = nullptr;
-        if (descricao.isEmpty()) {
-            problem = msg::kInformarDescricaoMeio;
-        } else if (descricao.size() < 2) {
-            problem = msg::kDescricaoMeioCurta;
-        } else if (const QString upper = upperAtoZ(descricao);
-                   upper == QLatin1String("OUTROS") || upper == QLatin1String("OUTRAS")) {
-            problem = msg::kDescricaoMeioOutros;
-        }
-        if (problem != nullptr) {
-            ui::showWarning(nullptr, text(problem));
-            abortSilently();
-        }
-    } else {
-        // Only code 99 ("Outros") carries a description of its own.
-        descricaoMeio.clear();
-    }
-
-    const double historico = field("CODIGO_HISTORICO_BANCARIO").asFloat();
-    for (const CashMovement& movement : kCashMovements) {
-        if (const auto empresa = empresaComHistorico(movement.column, historico)) {
-            ui::showAtencao(nullptr, text(movement.message) + *empresa);
-            QLineEdit* edit = historicoBancario();
-            if (canFocus(edit) && !edit->hasFocus()) {
-                edit->setFocus();
-            }
-            abortSilently();
-        }
-    }
-
-    if (voucherOuTicket && outroRegistroDoTipo(tipo, field("ID_FORMA_PAGAMENTO").asFloat())) {
-        ui::showAtencao(nullptr, text(msg::kTipoPagamentoRepetido));
-        abortSilently();
-    }
-
-    QLineEdit* baixa = tipoBaixa();
-    if (field("LIQUIDA_TITULO_DATA_EMISSAO").asFloat() == 1 &&
-        field("CODIGO_TIPO_BAIXA").asString().isEmpty() &&
-        (baixa == nullptr || !baixa->hasFocus())) {
-        ui::showWarningYes(nullptr, text(msg::kInformarTipoBaixa));
-        if (baixa != nullptr) {
-            baixa->setFocus();
-        }
-        abortSilently();
+    const bool tipoBaixaComFoco = detalhe_ && detalhe_->dbedtTipoBaixa->hasFocus();
+    if (const auto refused = formapagamento::recusaAoGravar(DataSet, tipoBaixaComFoco)) {
+        mostraRecusa(*refused, detalhe_);
     }
 }
 
 void TF_FormaPagamentoPDV::MainTableBeforeDelete(data::Query& DataSet) {
-    if (DataSet.fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).asInteger() <= 6) {
-        ui::showAtencao(nullptr, text(msg::kExclusaoNaoPermitida));
-        abortSilently();
+    if (const auto refused = formapagamento::recusaAoExcluir(DataSet)) {
+        mostraRecusa(*refused, detalhe_);
     }
 }
 

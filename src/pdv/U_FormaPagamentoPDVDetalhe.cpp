@@ -10,7 +10,8 @@
 
 #include "common/shared_data_routines.h"
 #include "dialogs/C_PesquisaGlobal5.h"
-#include "formapagamento_pesquisas.h"
+#include "formapagamento/formapagamento_sql.h"
+#include "formapagamento_regras.h"
 #include "formapagamento_texts.h"
 #include "platform/abort.h"
 #include "platform/data/datasource.h"
@@ -30,11 +31,8 @@ TF_FormaPagamentoPDVDetalhe* F_FormaPagamentoPDVDetalhe = nullptr;
 namespace {
 
 namespace msg = texts::forma_pagamento;
-using formapagamento::FiltroTipoBaixa;
-
-// Dinheiro, Cheque and Duplicata, by their buttons' places in the radio group: the system's own
-// kinds, never chosen for a new method.
-constexpr int kTiposDoSistema[] = {0, 2, 4};
+using formapagamento::BaixasAceitas;
+using formapagamento::TipoPagamento;
 
 QString texto(const char* utf8) {
     return msg::traduz(utf8);
@@ -62,6 +60,10 @@ data::Field* campoDe(data::Query* ds, const char* nome) {
 
 qint64 inteiro(const data::Field* campo) {
     return campo != nullptr ? campo->asInteger() : 0;
+}
+
+TipoPagamento tipoDe(const data::Field* campo) {
+    return formapagamento::tipoPagamento(campo != nullptr ? campo->asFloat() : 0);
 }
 
 }  // namespace
@@ -213,7 +215,7 @@ void TF_FormaPagamentoPDVDetalhe::B_NovoClick() {
 
 void TF_FormaPagamentoPDVDetalhe::HabilitaCampos() {
     const data::Query* ds = registro();
-    if (inteiro(campo("CODIGO_FORMA_PAGAMENTO")) > 6) {
+    if (!formapagamento::registroDoSistema(inteiro(campo("CODIGO_FORMA_PAGAMENTO")))) {
         habilita(dbedtDescricao, true);
         if (ds->state() == data::Query::State::Insert) {
             dbrgTipoPgto->setEnabled(true);
@@ -224,12 +226,13 @@ void TF_FormaPagamentoPDVDetalhe::HabilitaCampos() {
         habilita(dbedtDescricao, false);
         dbrgTipoPgto->setEnabled(false);
     }
-    const QList<QRadioButton*>& botoes = dbrgTipoPgto->buttons();
-    for (int i : kTiposDoSistema) {
-        botoes[i]->setEnabled(false);
+    for (const TipoPagamento tipo : formapagamento::kTiposDoSistema) {
+        const qsizetype botao =
+            dbrgTipoPgto->values().indexOf(QString::number(formapagamento::numero(tipo)));
+        dbrgTipoPgto->buttons().at(botao)->setEnabled(false);
     }
-    const qint64 tipo = inteiro(campo("TIPO_PAGAMENTO"));
-    ExibeLiquidaTitulo(tipo != 0 && tipo != 3);
+    const TipoPagamento tipo = tipoDe(campo("TIPO_PAGAMENTO"));
+    ExibeLiquidaTitulo(tipo != TipoPagamento::Nenhum && tipo != TipoPagamento::Cartao);
 }
 
 void TF_FormaPagamentoPDVDetalhe::ExibeLiquidaTitulo(bool exibe) {
@@ -237,21 +240,21 @@ void TF_FormaPagamentoPDVDetalhe::ExibeLiquidaTitulo(bool exibe) {
 }
 
 void TF_FormaPagamentoPDVDetalhe::dbrgTipoPgtoPropertiesChange() {
-    const qint64 tipo = inteiro(campoDe(source_ ? source_->dataSet() : nullptr, "TIPO_PAGAMENTO"));
+    const TipoPagamento tipo =
+        tipoDe(campoDe(source_ ? source_->dataSet() : nullptr, "TIPO_PAGAMENTO"));
     // A trade bill is booked by the financial module itself.
-    const bool duplicata = tipo == 6;
+    const bool duplicata = tipo == TipoPagamento::Duplicata;
     habilita(dbedtTipoBaixa, !duplicata);
     habilita(dbedtHistoricoBanc, !duplicata);
     btnTipoBaixa->setEnabled(!duplicata);
     btnHistoricoBanc->setEnabled(!duplicata);
-    ExibeLiquidaTitulo(tipo != 3);
+    ExibeLiquidaTitulo(tipo != TipoPagamento::Cartao);
 }
 
 void TF_FormaPagamentoPDVDetalhe::edtCODIGO_PAGAMENTO_SEFAZExit() {
     bool numero = false;
     const double codigo = edtCODIGO_PAGAMENTO_SEFAZ->keyValue().toDouble(&numero);
-    // Only "99 - Outros" carries a description of its own.
-    HabilitaEdicao(dbeDescricaoMeioPagamento, numero && codigo == 99);
+    HabilitaEdicao(dbeDescricaoMeioPagamento, numero && codigo == formapagamento::kSefazOutros);
 }
 
 void TF_FormaPagamentoPDVDetalhe::pesquisa(ui::DBEdit* edit, const QString& sql, int coluna,
@@ -283,9 +286,8 @@ void TF_FormaPagamentoPDVDetalhe::btnEspecieCobrancaClick() {
 }
 
 void TF_FormaPagamentoPDVDetalhe::btnTipoBaixaClick() {
-    const data::Field* tipo = campo("TIPO_PAGAMENTO");
-    const QString filtro = FiltroTipoBaixa(tipo != nullptr ? tipo->value() : QVariant());
-    pesquisa(dbedtTipoBaixa, formapagamento::SqlPesquisaTipoBaixa(filtro), 2, 3,
+    const BaixasAceitas aceitas = formapagamento::baixasAceitas(tipoDe(campo("TIPO_PAGAMENTO")));
+    pesquisa(dbedtTipoBaixa, formapagamento::SqlPesquisaTipoBaixa(aceitas), 2, 3,
              "CODIGO_TIPO_BAIXA", &TF_FormaPagamentoPDVDetalhe::dbedtTipoBaixaExit, btnTipoBaixa);
 }
 
@@ -330,8 +332,8 @@ void TF_FormaPagamentoPDVDetalhe::dbedtTipoBaixaExit(QObject* /*Sender*/) {
     if (ds == nullptr) {
         return;
     }
-    const QString filtro =
-        FiltroTipoBaixa(ds->fieldByName(QStringLiteral("TIPO_PAGAMENTO")).value());
+    const BaixasAceitas aceitas =
+        formapagamento::baixasAceitas(tipoDe(&ds->fieldByName(QStringLiteral("TIPO_PAGAMENTO"))));
     data::Field& descricao = ds->fieldByName(QStringLiteral("TIPO_BAIXA"));
     if (dbedtTipoBaixa->text().isEmpty()) {
         descricao.clear();
@@ -341,17 +343,20 @@ void TF_FormaPagamentoPDVDetalhe::dbedtTipoBaixaExit(QObject* /*Sender*/) {
     const QVariant achado =
         BuscaValor(QStringLiteral("NORVA_FIN.TIPO_BAIXA"), QStringLiteral("DESCRICAO"),
                    QStringLiteral("CODIGO_TIPO_BAIXA"),
-                   QStringLiteral("TIPO IN (") + filtro + QStringLiteral(") AND RECEBER = 1"),
-                   codigo.asFloat());
+                   formapagamento::SqlCondicaoTipoBaixa(aceitas), codigo.asFloat());
     if (achado.isValid()) {
         descricao.setValue(achado);
         return;
     }
-    // A kind that takes any letter empties an unknown code without a word.
-    if (filtro == QLatin1String("'B','N'")) {
-        ui::showAtencao(this, texto(msg::kTipoBaixaBancoCancelamento));
-    } else if (filtro == QLatin1String("'C'")) {
-        ui::showAtencao(this, texto(msg::kTipoBaixaCheque));
+    switch (aceitas) {
+        case BaixasAceitas::BancoOuCancelamento:
+            ui::showAtencao(this, texto(msg::kTipoBaixaBancoCancelamento));
+            break;
+        case BaixasAceitas::Cheque:
+            ui::showAtencao(this, texto(msg::kTipoBaixaCheque));
+            break;
+        case BaixasAceitas::Todas:
+            break;  // a kind that takes any class empties an unknown code without a word
     }
     codigo.clear();
     descricao.clear();

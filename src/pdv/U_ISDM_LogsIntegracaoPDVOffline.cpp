@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/shared_data_routines.h"
+#include "formapagamento/formapagamento_sql.h"
 #include "platform/data/query.h"
 #include "platform/soap/error.h"
 #include "platform/soap/httpclient.h"
@@ -23,31 +24,6 @@ soap::Parameter inOut(const char* name, ValueType type) {
 soap::Parameter out(const char* name, ValueType type) {
     return {QString::fromLatin1(name), type, ParameterMode::Out};
 }
-
-// One line: the line breaks of the original layout are runs of blanks.
-constexpr char kParametroWebServiceSql[] =
-    "select q.*"
-    "   from("
-    "     select count(p.SEQUENCIAL_PDV) qtde,"
-    "            p.WS_WSEPDV_HOST,"
-    "            p.WS_WSEPDV_URL,"
-    "            p.WS_WSEPDV_PORTA,"
-    "            p.WS_WSEPDV_SERVICO"
-    "       from norva_pdv.pdv p"
-    "      where p.MODO_INTEGRACAO = 'OFFLINE'"
-    "        and p.WS_WSEPDV_HOST is not null"
-    "        and p.WS_WSEPDV_URL is not null"
-    "        and p.WS_WSEPDV_PORTA is not null"
-    "        and p.WS_WSEPDV_SERVICO is not null"
-    "        and nvl(p.ATIVO,0) = 1"
-    "        and p.sequencial_pdv ="
-    "            decode(:pSequencialPDV, 0, p.sequencial_pdv, :pSequencialPDV)"
-    "      group by p.WS_WSEPDV_HOST,"
-    "               p.WS_WSEPDV_URL,"
-    "               p.WS_WSEPDV_PORTA,"
-    "               p.WS_WSEPDV_SERVICO"
-    "      order by qtde desc) q"
-    "  where rownum = 1";
 
 }  // namespace
 
@@ -101,7 +77,7 @@ void RegistraIsDM() {
 }
 
 TParametroWebService BuscaParametroWebService(double sequencialPdv) {
-    TemporaryQuery query({QString::fromLatin1(kParametroWebServiceSql)});
+    TemporaryQuery query(formapagamento::SqlParametroWebService());
     query.setParam(QStringLiteral("pSequencialPDV"), sequencialPdv);
     query.open();
     TParametroWebService parametro;

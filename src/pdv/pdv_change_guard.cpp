@@ -1,6 +1,7 @@
 #include "pdv_change_guard.h"
 
 #include "common/shared_data_routines.h"
+#include "formapagamento/formapagamento_sql.h"
 #include "guardobserver.h"
 #include "pdv_texts.h"
 #include "platform/data/query.h"
@@ -9,37 +10,8 @@
 
 namespace {
 
-// One line per item; the two sub-checks name the connection in lower case.
-const QStringList& terminalsSql() {
-    static const QStringList lines = {
-        QStringLiteral(" select p.codigo_empresa, pd.sequencial_pdv, pd.modo_integracao, "
-                       "pd.codigo_pdv"),
-        QStringLiteral("   from norva_pdv.parametro_empresa p,"),
-        QStringLiteral("        norva_pdv.pdv pd"),
-        QStringLiteral("  where p.codigo_empresa = pd.codigo_empresa"),
-        QStringLiteral("    and nvl(pd.ativo,0) = 1"),
-        QStringLiteral("    and p.codigo_empresa = decode(:p_codigo_empresa ,0, "
-                       "p.codigo_empresa,:p_codigo_empresa)"),
-        QStringLiteral("    and pd.modo_integracao in ('ONLINE','OFFLINE')"),
-        QStringLiteral("    and exists (select 1"),
-        QStringLiteral("                  from norva_pdv.cupom c"),
-        QStringLiteral("                 where c.sequencial_pdv = pd.sequencial_pdv)"),
-        QStringLiteral("    order by p.codigo_empresa"),
-    };
-    return lines;
-}
-
-const QStringList& openCashRegisterSql() {
-    static const QStringList lines = {
-        QStringLiteral(" SELECT COUNT(1) \"QTDE\""),
-        QStringLiteral("   FROM NORVA_PDV.ABERTURA"),
-        QStringLiteral("  WHERE SITUACAO = 'A'"),
-        QStringLiteral("    AND SEQUENCIAL_PDV = :P_SEQUENCIAL_PDV"),
-    };
-    return lines;
-}
-
-/// A count over the terminal's rows is above 0.
+// A count over the terminal's rows is above 0. The two sub-checks name the connection in
+// lower case.
 bool countAboveZero(const QStringList& sql, double sequencialPdv) {
     data::Query query;
     query.setDatabaseName(QStringLiteral("data_base"));
@@ -53,39 +25,8 @@ bool countAboveZero(const QStringList& sql, double sequencialPdv) {
 
 namespace pdv {
 
-// Each item its own line: the line of the 2021 date ends in a comment.
-const QStringList& pendingCouponsSql() {
-    static const QStringList lines = {
-        QStringLiteral("SELECT COUNT(1) QTDE"),
-        QStringLiteral("  FROM NORVA_PDV.CUPOM C"),
-        QStringLiteral(" WHERE C.SEQUENCIAL_PDV = :P_SEQUENCIAL_PDV"),
-        QStringLiteral("   AND C.ID_FECHAMENTO IS NULL"),
-        QStringLiteral("   AND C.ID_FECHAMENTO_OFFLINE IS NULL"),
-        QStringLiteral("   AND C.ID_CUPOM_OFFLINE IS NOT NULL"),
-        QStringLiteral("   AND C.CRIACAO_DATA >= TO_DATE('01/01/2021', 'DD/MM/YYYY') --QUANDO "
-                       "CRIADO O REGISTRO PARA TABELA DE ABERTURA"),
-        QStringLiteral("     AND NOT EXISTS (SELECT 1"),
-        QStringLiteral("            FROM NORVA_PDV.FECHAMENTO F"),
-        QStringLiteral("           WHERE F.SEQUENCIAL_PDV = C.SEQUENCIAL_PDV"),
-        QStringLiteral("             AND F.DATA_FECHAMENTO > C.CRIACAO_DATA"),
-        QStringLiteral("             AND F.DATA_ABERTURA <= C.CRIACAO_DATA)"),
-        QStringLiteral("     AND NOT EXISTS"),
-        QStringLiteral("   (SELECT 1"),
-        QStringLiteral("            FROM NORVA_PDV.FILA_RECEPCAO_FECHAMENTO FF"),
-        QStringLiteral("           WHERE FF.SEQUENCIAL_PONTO_VENDA = C.SEQUENCIAL_PDV"),
-        QStringLiteral("             AND FF.DATA > TRUNC(C.CRIACAO_DATA)"),
-        QStringLiteral("             AND NOT EXISTS"),
-        QStringLiteral("           (SELECT 1"),
-        QStringLiteral("                    FROM NORVA_PDV.FECHAMENTO F"),
-        QStringLiteral(
-            "                   WHERE FF.ID_FECHAMENTO_OFFLINE = F.ID_FECHAMENTO_OFFLINE"),
-        QStringLiteral("                     AND FF.SEQUENCIAL_PONTO_VENDA = F.SEQUENCIAL_PDV))"),
-    };
-    return lines;
-}
-
 std::vector<GuardTerminal> guardTerminals(double codigoEmpresa) {
-    TemporaryQuery query(terminalsSql());
+    TemporaryQuery query(formapagamento::SqlTerminaisGuarda());
     query.setParam(QStringLiteral("p_codigo_empresa"), codigoEmpresa);
     query.open();
     std::vector<GuardTerminal> terminals;
@@ -168,9 +109,9 @@ bool ExisteCaixaAbertoPDV(double codigoEmpresa, const pdv::GuardOptions& options
 }
 
 bool CaixaAbertoOnline(double sequencialPdv) {
-    return countAboveZero(openCashRegisterSql(), sequencialPdv);
+    return countAboveZero(formapagamento::SqlCaixaAberto(), sequencialPdv);
 }
 
 bool CuponsOfflinePendentes(double sequencialPdv) {
-    return countAboveZero(pdv::pendingCouponsSql(), sequencialPdv);
+    return countAboveZero(formapagamento::SqlCuponsPendentes(), sequencialPdv);
 }

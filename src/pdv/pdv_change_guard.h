@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <limits>
 #include <vector>
 
@@ -30,10 +29,6 @@ struct GuardOptions {
 /// sold at least once, of companies with PDV parameters, of company `codigoEmpresa` (0: all),
 /// by company. Throws the database's error.
 std::vector<GuardTerminal> guardTerminals(double codigoEmpresa);
-
-/// The count of a terminal's (P_SEQUENCIAL_PDV) offline coupons that no closing covers, one
-/// line per item.
-const QStringList& pendingCouponsSql();
 
 /// The message that refuses a change because `terminal` is in `state` (not Free).
 QString refusalMessage(TerminalState state, const GuardTerminal& terminal);

@@ -7,11 +7,14 @@
 #include <regex>
 #include <sstream>
 
+#include "formapagamento/formapagamento_sql.h"
 #include "suitedb_runner.h"
 #include "support/suite_fixture.h"
 
 namespace {
 
+using formapagamento::BaixasAceitas;
+using formapagamento::MovimentoCaixa;
 using suitedbtest::Result;
 using suitedbtest::Runner;
 using testsupport::TempSuite;
@@ -61,18 +64,39 @@ QStringList params(std::initializer_list<const char*> assignments) {
     return options;
 }
 
-const char* const kReadStatement =
-    "SELECT /*PRG# 9065*/ * FROM( \n"
-    "  SELECT FP.*,\n"
-    "         EC.DESCRICAO ESPECIE_COBRANCA,\n"
-    "         TB.DESCRICAO TIPO_BAIXA\n"
-    "    FROM NORVA_PDV.FORMA_PAGAMENTO FP,\n"
-    "         NORVA_FIN.ESPECIE_COBRANCA EC,\n"
-    "         NORVA_FIN.TIPO_BAIXA TB\n"
-    "   WHERE FP.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA(+)\n"
-    "     AND FP.CODIGO_TIPO_BAIXA   = TB.CODIGO_TIPO_BAIXA(+)\n"
-    "   ORDER BY FP.CODIGO_FORMA_PAGAMENTO\n"
-    ")";
+// The library's own statements, as its queries run them.
+std::string text(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string text(const QString& line) {
+    return line.toStdString();
+}
+
+const std::string kReadStatement = text(formapagamento::SqlLeitura());
+const std::string kModify = text(formapagamento::SqlAltera());
+const std::string kInsert = text(formapagamento::SqlInclui());
+const std::string kDelete = text(formapagamento::SqlExclui());
+const std::string kOneVoucher = text(formapagamento::SqlOutroRegistroDoTipo());
+const std::string kGuardPdvs = text(formapagamento::SqlTerminaisGuarda());
+const std::string kOpenRegister = text(formapagamento::SqlCaixaAberto());
+const std::string kPendingCoupons = text(formapagamento::SqlCuponsPendentes());
+const std::string kWebServiceSettings = text(formapagamento::SqlParametroWebService());
+const std::string kHistoryExit = text(formapagamento::SqlHistoricoBancario());
+
+std::string historyCheck(formapagamento::MovimentoCaixa movimento) {
+    return text(formapagamento::SqlEmpresasComHistorico(movimento));
+}
+
+std::string writeOffLookup(formapagamento::BaixasAceitas aceitas) {
+    return text(formapagamento::SqlPesquisaTipoBaixa(aceitas));
+}
+
+// The one-value lookup of a write-off type the kind takes, as the detail screen checks a code.
+std::string writeOffCheck(formapagamento::BaixasAceitas aceitas) {
+    return "SELECT DESCRICAO FROM NORVA_FIN.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = :1\nAND (" +
+           text(formapagamento::SqlCondicaoTipoBaixa(aceitas)) + ")";
+}
 
 const char* const kColumns =
     "ID_FORMA_PAGAMENTO\tCODIGO_FORMA_PAGAMENTO\tDESCRICAO\tTIPO_PAGAMENTO\tATIVO\t"
@@ -95,136 +119,8 @@ const std::string kReadResult =
     "10\t11\tCrediário da Loja\t11\t1\t10\t\t\t05\t0\t\t0\tCrediário Próprio\t\n"
     "14\t12\tCupom de Desconto\t4\t0\t\t\t\t99\t0\tCUPOM DE DESCONTO\t0\t\t\n";
 
-const char* const kModify =
-    "update NORVA_PDV.FORMA_PAGAMENTO\n"
-    "set\n"
-    "  ID_FORMA_PAGAMENTO = :ID_FORMA_PAGAMENTO,\n"
-    "  CODIGO_FORMA_PAGAMENTO = :CODIGO_FORMA_PAGAMENTO,\n"
-    "  DESCRICAO = :DESCRICAO,\n"
-    "  TIPO_PAGAMENTO = :TIPO_PAGAMENTO,\n"
-    "  ATIVO = :ATIVO,\n"
-    "  ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA,\n"
-    "  CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,\n"
-    "  CODIGO_TIPO_BAIXA = :CODIGO_TIPO_BAIXA,\n"
-    "  CODIGO_FORMA_PGTO_SEFAZ = :CODIGO_FORMA_PGTO_SEFAZ,\n"
-    "  INCLUIR_NO_FECHAMENTO = :INCLUIR_NO_FECHAMENTO,\n"
-    "  DESC_MEIO_PAGAMENTO_SEFAZ = :DESC_MEIO_PAGAMENTO_SEFAZ,\n"
-    "  LIQUIDA_TITULO_DATA_EMISSAO = :LIQUIDA_TITULO_DATA_EMISSAO\n"
-    "where\n"
-    "  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO";
-
-const char* const kInsert =
-    "insert into NORVA_PDV.FORMA_PAGAMENTO\n"
-    "  (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO, \n"
-    "   ATIVO, ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO, CODIGO_TIPO_BAIXA, "
-    "CODIGO_FORMA_PGTO_SEFAZ,\n"
-    "   INCLUIR_NO_FECHAMENTO, DESC_MEIO_PAGAMENTO_SEFAZ,LIQUIDA_TITULO_DATA_EMISSAO)\n"
-    "values\n"
-    "  (:ID_FORMA_PAGAMENTO, :CODIGO_FORMA_PAGAMENTO, :DESCRICAO, :TIPO_PAGAMENTO, \n"
-    "   :ATIVO, :ID_ESPECIE_COBRANCA, :CODIGO_HISTORICO_BANCARIO, :CODIGO_TIPO_BAIXA, "
-    ":CODIGO_FORMA_PGTO_SEFAZ,\n"
-    "   :INCLUIR_NO_FECHAMENTO, :DESC_MEIO_PAGAMENTO_SEFAZ,:LIQUIDA_TITULO_DATA_EMISSAO)";
-
-const char* const kDelete =
-    "delete from NORVA_PDV.FORMA_PAGAMENTO\n"
-    "where\n"
-    "  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO";
-
-std::string historyCheck(const char* column) {
-    return std::string(
-               "SELECT P.CODIGO_EMPRESA \n"
-               "  FROM NORVA_PDV.PARAMETRO_EMPRESA  P \n"
-               " WHERE P.") +
-           column +
-           " = :PCODIGO_HISTORICO \n"
-           " ORDER BY P.CODIGO_EMPRESA \n";
-}
-
-const char* const kOneVoucher =
-    "SELECT 1 \n"
-    "  FROM NORVA_PDV.FORMA_PAGAMENTO  P \n"
-    " WHERE P.TIPO_PAGAMENTO     = :TIPO_PAGAMENTO \n"
-    "   AND P.ID_FORMA_PAGAMENTO <> :ID_FORMA_PAGAMENTO \n";
-
-const char* const kGuardPdvs =
-    " select p.codigo_empresa, pd.sequencial_pdv, pd.modo_integracao, pd.codigo_pdv\n"
-    "   from norva_pdv.parametro_empresa p,\n"
-    "        norva_pdv.pdv pd\n"
-    "  where p.codigo_empresa = pd.codigo_empresa\n"
-    "    and nvl(pd.ativo,0) = 1\n"
-    "    and p.codigo_empresa = decode(:p_codigo_empresa ,0, p.codigo_empresa,:p_codigo_empresa)\n"
-    "    and pd.modo_integracao in ('ONLINE','OFFLINE')\n"
-    "    and exists (select 1\n"
-    "                  from norva_pdv.cupom c\n"
-    "                 where c.sequencial_pdv = pd.sequencial_pdv)\n"
-    "    order by p.codigo_empresa\n";
-
-const char* const kOpenRegister =
-    " SELECT COUNT(1) \"QTDE\"\n"
-    "   FROM NORVA_PDV.ABERTURA\n"
-    "  WHERE SITUACAO = 'A'\n"
-    "    AND SEQUENCIAL_PDV = :P_SEQUENCIAL_PDV\n";
-
-const char* const kPendingCoupons =
-    "SELECT COUNT(1) QTDE\n"
-    "  FROM NORVA_PDV.CUPOM C\n"
-    " WHERE C.SEQUENCIAL_PDV = :P_SEQUENCIAL_PDV\n"
-    "   AND C.ID_FECHAMENTO IS NULL\n"
-    "   AND C.ID_FECHAMENTO_OFFLINE IS NULL\n"
-    "   AND C.ID_CUPOM_OFFLINE IS NOT NULL\n"
-    "   AND C.CRIACAO_DATA >= TO_DATE('01/01/2021', 'DD/MM/YYYY') --QUANDO CRIADO O REGISTRO PARA "
-    "TABELA DE ABERTURA\n"
-    "     AND NOT EXISTS (SELECT 1\n"
-    "            FROM NORVA_PDV.FECHAMENTO F\n"
-    "           WHERE F.SEQUENCIAL_PDV = C.SEQUENCIAL_PDV\n"
-    "             AND F.DATA_FECHAMENTO > C.CRIACAO_DATA\n"
-    "             AND F.DATA_ABERTURA <= C.CRIACAO_DATA)\n"
-    "     AND NOT EXISTS\n"
-    "   (SELECT 1\n"
-    "            FROM NORVA_PDV.FILA_RECEPCAO_FECHAMENTO FF\n"
-    "           WHERE FF.SEQUENCIAL_PONTO_VENDA = C.SEQUENCIAL_PDV\n"
-    "             AND FF.DATA > TRUNC(C.CRIACAO_DATA)\n"
-    "             AND NOT EXISTS\n"
-    "           (SELECT 1\n"
-    "                    FROM NORVA_PDV.FECHAMENTO F\n"
-    "                   WHERE FF.ID_FECHAMENTO_OFFLINE = F.ID_FECHAMENTO_OFFLINE\n"
-    "                     AND FF.SEQUENCIAL_PONTO_VENDA = F.SEQUENCIAL_PDV))";
-
-// One line of text in the library, its line breaks being runs of blanks.
-const char* const kWebServiceSettings =
-    "select q.*   from(     select count(p.SEQUENCIAL_PDV) qtde,            p.WS_WSEPDV_HOST,"
-    "            p.WS_WSEPDV_URL,            p.WS_WSEPDV_PORTA,            p.WS_WSEPDV_SERVICO"
-    "       from norva_pdv.pdv p      where p.MODO_INTEGRACAO = 'OFFLINE'"
-    "        and p.WS_WSEPDV_HOST is not null        and p.WS_WSEPDV_URL is not null"
-    "        and p.WS_WSEPDV_PORTA is not null        and p.WS_WSEPDV_SERVICO is not null"
-    "        and nvl(p.ATIVO,0) = 1        and p.sequencial_pdv ="
-    "            decode(:pSequencialPDV, 0, p.sequencial_pdv, :pSequencialPDV)"
-    "      group by p.WS_WSEPDV_HOST,               p.WS_WSEPDV_URL,"
-    "               p.WS_WSEPDV_PORTA,               p.WS_WSEPDV_SERVICO"
-    "      order by qtde desc) q  where rownum = 1";
-
 const char* const kWebServiceHeader =
     "QTDE\tWS_WSEPDV_HOST\tWS_WSEPDV_URL\tWS_WSEPDV_PORTA\tWS_WSEPDV_SERVICO\n";
-
-const char* const kWriteOffLookup =
-    "SELECT /*PRG# 9066*/ CODIGO_TIPO_BAIXA \"Código\", DESCRICAO \"Descrição\", DECODE(TIPO, 'C', "
-    "'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento', 'D', 'A Vista', 'F', 'Desconto "
-    "Folha', 'V', 'Conversão', 'P', 'Nota Promissória') \"Tipo\" FROM NORVA_FIN.TIPO_BAIXA WHERE "
-    "TIPO IN (%1) AND RECEBER = 1 ORDER BY DESCRICAO";
-
-std::string writeOffLookup(const char* filter) {
-    return QString::fromUtf8(kWriteOffLookup).arg(QString::fromUtf8(filter)).toStdString();
-}
-
-const char* const kHistoryExit =
-    "SELECT /*PRG# 9066*/\n"
-    "       HB.DESCRICAO\n"
-    "  FROM NORVA_FIN.HISTORICO_BANCARIO HB,\n"
-    "       NORVA_FIN.ESPECIE_MOVIMENTO EM\n"
-    " WHERE HB.CODIGO_ESPECIE_MOVIMENTO = EM.CODIGO_ESPECIE_MOVIMENTO\n"
-    "   AND HB.CODIGO_HISTORICO_BANCARIO =:COD_HISTORICO\n"
-    "   AND EM.TIPO = 'C'\n"
-    "   AND HB.GERA_CREDITO_INDEFINIDO = 0";
 
 const char* const kInconsistencies =
     "select i.*,\n"
@@ -289,22 +185,11 @@ std::vector<Case> cases() {
          {{params({"1=3"}),
            "SELECT DESCRICAO FROM NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :1",
            "DESCRICAO\nCheque\n"},
-          {params({"1=2"}),
-           "SELECT DESCRICAO FROM NORVA_FIN.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = :1\n"
-           "AND (TIPO IN ('B','N') AND RECEBER = 1)",
+          {params({"1=2"}), writeOffCheck(BaixasAceitas::BancoOuCancelamento),
            "DESCRICAO\nCrédito em Conta Corrente\n"},
-          {params({"1=1"}),
-           "SELECT DESCRICAO FROM NORVA_FIN.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = :1\n"
-           "AND (TIPO IN ('B','N') AND RECEBER = 1)",
-           "DESCRICAO\n"},
-          {params({"1=8"}),
-           "SELECT DESCRICAO FROM NORVA_FIN.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = :1\n"
-           "AND (TIPO IN ('B','N') AND RECEBER = 1)",
-           "DESCRICAO\n"},
-          {params({"1=7"}),
-           "SELECT DESCRICAO FROM NORVA_FIN.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = :1\n"
-           "AND (TIPO IN (TIPO) AND RECEBER = 1)",
-           "DESCRICAO\nNota Promissória\n"}}},
+          {params({"1=1"}), writeOffCheck(BaixasAceitas::BancoOuCancelamento), "DESCRICAO\n"},
+          {params({"1=8"}), writeOffCheck(BaixasAceitas::BancoOuCancelamento), "DESCRICAO\n"},
+          {params({"1=7"}), writeOffCheck(BaixasAceitas::Todas), "DESCRICAO\nNota Promissória\n"}}},
         {"ErrorMessages",
          {{params(
                {"1=ORA-00001: unique constraint (NORVA_PDV.UK_FORMA_PAGAMENTO_CODIGO) violated"}),
@@ -370,13 +255,13 @@ std::vector<Case> cases() {
            "SELECT COUNT(*) QTDE, MAX(CODIGO_FORMA_PAGAMENTO) MAIOR FROM NORVA_PDV.FORMA_PAGAMENTO",
            "QTDE\tMAIOR\n11\t11\n"}}},
         {"BankHistoryAgainstCashMovements",
-         {{params({"PCODIGO_HISTORICO=101"}), historyCheck("SEQUENCIAL_HIST_ABERTURA"),
+         {{params({"PCODIGO_HISTORICO=101"}), historyCheck(MovimentoCaixa::Abertura),
            "CODIGO_EMPRESA\n1\n2\n"},
-          {params({"PCODIGO_HISTORICO=112"}), historyCheck("SEQUENCIAL_HIST_FECHAMENTO"),
+          {params({"PCODIGO_HISTORICO=112"}), historyCheck(MovimentoCaixa::Fechamento),
            "CODIGO_EMPRESA\n3\n"},
-          {params({"PCODIGO_HISTORICO=205"}), historyCheck("SEQUENCIAL_HIST_SANGRIA"),
+          {params({"PCODIGO_HISTORICO=205"}), historyCheck(MovimentoCaixa::Sangria),
            "CODIGO_EMPRESA\n"},
-          {params({"PCODIGO_HISTORICO=0"}), historyCheck("SEQUENCIAL_HIST_SUPRIMENTOS"),
+          {params({"PCODIGO_HISTORICO=0"}), historyCheck(MovimentoCaixa::Suprimentos),
            "CODIGO_EMPRESA\n"}}},
         {"OneVoucherAndOneTicket",
          {{params({"TIPO_PAGAMENTO=8", "ID_FORMA_PAGAMENTO=15"}), kOneVoucher, "1\n1\n"},
@@ -441,8 +326,7 @@ std::vector<Case> cases() {
                "IsDMservice\n"}}},
         {"NfePaymentMeansList",
          {{{},
-           "SELECT CODIGO,\n       DESCRICAO,\n       CODIGO || ' - ' || DESCRICAO "
-           "FORMA_PAGAMENTO\nFROM NORVA_FIN.V_MEIO_PAGAMENTO_NFE\nORDER BY CODIGO",
+           text(formapagamento::SqlCodigoSefaz()),
            "CODIGO\tDESCRICAO\tFORMA_PAGAMENTO\n"
            "01\tDinheiro\t01 - Dinheiro\n"
            "02\tCheque\t02 - Cheque\n"
@@ -474,21 +358,20 @@ std::vector<Case> cases() {
            "99\tOutros\t99 - Outros\n"}}},
         {"SpeciesLookup",
          {{{},
-           "SELECT /*PRG# 9066*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM "
-           "NORVA_FIN.ESPECIE_COBRANCA ORDER BY DESCRICAO",
+           text(formapagamento::SqlPesquisaEspecieCobranca()),
            "Código\tDescrição\n9\tBoleto\n1\tCarteira\n4\tCartão de Crédito\n5\tCartão de "
            "Débito\n3\tCheque\n2\tCobrança Bancária\n10\tCrediário Próprio\n6\tDuplicata\n8\tPIX\n"
            "7\tVale\n"}}},
         {"WriteOffTypeLookups",
          {{{},
-           writeOffLookup("'C'"),
+           writeOffLookup(BaixasAceitas::Cheque),
            "Código\tDescrição\tTipo\n1\tCheque Pré-Datado\tCheque Pré-Datado\n"},
           {{},
-           writeOffLookup("'B','N'"),
+           writeOffLookup(BaixasAceitas::BancoOuCancelamento),
            "Código\tDescrição\tTipo\n3\tCancelamento de Título\tCancelamento\n"
            "2\tCrédito em Conta Corrente\tBanco\n15\tLiquidação PIX\tBanco\n"},
           {{},
-           writeOffLookup("TIPO"),
+           writeOffLookup(BaixasAceitas::Todas),
            "Código\tDescrição\tTipo\n"
            "3\tCancelamento de Título\tCancelamento\n"
            "1\tCheque Pré-Datado\tCheque Pré-Datado\n"
@@ -500,10 +383,7 @@ std::vector<Case> cases() {
            "4\tRecebimento à Vista\tA Vista\n"}}},
         {"BankHistoryLookup",
          {{{},
-           "SELECT /*PRG# 9066*/ HB.CODIGO_HISTORICO_BANCARIO \"Código\", HB.DESCRICAO "
-           "\"Descrição\" FROM NORVA_FIN.HISTORICO_BANCARIO HB, NORVA_FIN.ESPECIE_MOVIMENTO EM "
-           "WHERE HB.CODIGO_ESPECIE_MOVIMENTO = EM.CODIGO_ESPECIE_MOVIMENTO AND EM.TIPO = 'C' AND "
-           "HB.GERA_CREDITO_INDEFINIDO = 0",
+           text(formapagamento::SqlPesquisaHistoricoBancario()),
            "Código\tDescrição\n101\tAbertura de Caixa PDV\n102\tFechamento de Caixa PDV\n"
            "104\tSuprimento de Caixa PDV\n111\tAbertura de Caixa Farmácia\n"
            "112\tFechamento de Caixa Farmácia\n114\tSuprimento de Caixa Farmácia\n"

@@ -7,6 +7,7 @@
 
 #include "formapagamento_fixture.h"
 #include "pdv/U_FormaPagamentoPDV.h"
+#include "pdv/U_FormaPagamentoPDVDetalhe.h"
 #include "platform/data/query.h"
 
 namespace fptest {
@@ -351,6 +352,17 @@ TEST_F(FormaPagamentoTest, SettledOnIssueNeedsAWriteOffTypeUnlessItsEditHasTheFo
             table().open();
         }
     }
+}
+
+// The global names the newest list's detail screen; a list's rules look at its own.
+TEST_F(FormaPagamentoTest, RulesLookAtTheListsOwnDetailScreen) {
+    novo(valido({{"LIQUIDA_TITULO_DATA_EMISSAO", 1}}));
+    focus("dbedtTipoBaixa");
+    TF_FormaPagamentoPDV newer;
+    ASSERT_NE(F_FormaPagamentoPDVDetalhe, screen_->detalhe());
+    const Attempt attempt = grava();
+    EXPECT_TRUE(attempt.written) << attempt.error.toStdString();
+    EXPECT_EQ(attempt.shown, std::vector<Message>{});
 }
 
 TEST_F(FormaPagamentoTest, SystemRecordsCannotBeDeleted) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "formapagamento/formapagamento_sql.h"
 #include "platform/oracle/connection.h"
 #include "platform/oracle/translator.h"
 #include "suite/native_statement.h"
@@ -166,30 +167,8 @@ TEST_F(DemoSuiteTest, DeclaredTypesAreOracles) {
 
 // The guard's pending-coupon query must stay an index search on millions of coupons.
 TEST_F(DemoSuiteTest, PendingCouponQueryUsesTheNarrowIndexes) {
-    const char* pending =
-        "SELECT COUNT(1) QTDE\n"
-        "  FROM NORVA_PDV.CUPOM C\n"
-        " WHERE C.SEQUENCIAL_PDV = :P_SEQUENCIAL_PDV\n"
-        "   AND C.ID_FECHAMENTO IS NULL\n"
-        "   AND C.ID_FECHAMENTO_OFFLINE IS NULL\n"
-        "   AND C.ID_CUPOM_OFFLINE IS NOT NULL\n"
-        "   AND C.CRIACAO_DATA >= TO_DATE('01/01/2021', 'DD/MM/YYYY') --QUANDO CRIADO O REGISTRO "
-        "PARA TABELA DE ABERTURA\n"
-        "     AND NOT EXISTS (SELECT 1\n"
-        "            FROM NORVA_PDV.FECHAMENTO F\n"
-        "           WHERE F.SEQUENCIAL_PDV = C.SEQUENCIAL_PDV\n"
-        "             AND F.DATA_FECHAMENTO > C.CRIACAO_DATA\n"
-        "             AND F.DATA_ABERTURA <= C.CRIACAO_DATA)\n"
-        "     AND NOT EXISTS\n"
-        "   (SELECT 1\n"
-        "            FROM NORVA_PDV.FILA_RECEPCAO_FECHAMENTO FF\n"
-        "           WHERE FF.SEQUENCIAL_PONTO_VENDA = C.SEQUENCIAL_PDV\n"
-        "             AND FF.DATA > TRUNC(C.CRIACAO_DATA)\n"
-        "             AND NOT EXISTS\n"
-        "           (SELECT 1\n"
-        "                    FROM NORVA_PDV.FECHAMENTO F\n"
-        "                   WHERE FF.ID_FECHAMENTO_OFFLINE = F.ID_FECHAMENTO_OFFLINE\n"
-        "                     AND FF.SEQUENCIAL_PONTO_VENDA = F.SEQUENCIAL_PDV))";
+    const std::string pending =
+        formapagamento::SqlCuponsPendentes().join(QLatin1Char('\n')).toStdString();
     const auto translation = db->translator().translate(pending);
     ASSERT_EQ(translation->statements.size(), 1u);
     std::string plan;

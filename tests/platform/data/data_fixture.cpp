@@ -1,5 +1,6 @@
 #include "data_fixture.h"
 
+#include "formapagamento/formapagamento_sql.h"
 #include "platform/oracle/statement.h"
 #include "suite/suite.h"
 
@@ -58,56 +59,10 @@ void DataFixture::insertMethod(int id, int code, const QString& description, int
 
 MainTable::MainTable() {
     query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.setSql({
-        QStringLiteral("SELECT /*PRG# 9065*/ * FROM( "),
-        QStringLiteral("  SELECT FP.*,"),
-        QStringLiteral("         EC.DESCRICAO ESPECIE_COBRANCA,"),
-        QStringLiteral("         TB.DESCRICAO TIPO_BAIXA"),
-        QStringLiteral("    FROM NORVA_PDV.FORMA_PAGAMENTO FP,"),
-        QStringLiteral("         NORVA_FIN.ESPECIE_COBRANCA EC,"),
-        QStringLiteral("         NORVA_FIN.TIPO_BAIXA TB"),
-        QStringLiteral("   WHERE FP.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA(+)"),
-        QStringLiteral("     AND FP.CODIGO_TIPO_BAIXA   = TB.CODIGO_TIPO_BAIXA(+)"),
-        QStringLiteral("   ORDER BY FP.CODIGO_FORMA_PAGAMENTO"),
-        QStringLiteral(")"),
-    });
-    update.setSql(data::UpdateSql::Kind::Modify,
-                  QStringLiteral("update NORVA_PDV.FORMA_PAGAMENTO\n"
-                                 "set\n"
-                                 "  ID_FORMA_PAGAMENTO = :ID_FORMA_PAGAMENTO,\n"
-                                 "  CODIGO_FORMA_PAGAMENTO = :CODIGO_FORMA_PAGAMENTO,\n"
-                                 "  DESCRICAO = :DESCRICAO,\n"
-                                 "  TIPO_PAGAMENTO = :TIPO_PAGAMENTO,\n"
-                                 "  ATIVO = :ATIVO,\n"
-                                 "  ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA,\n"
-                                 "  CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,\n"
-                                 "  CODIGO_TIPO_BAIXA = :CODIGO_TIPO_BAIXA,\n"
-                                 "  CODIGO_FORMA_PGTO_SEFAZ = :CODIGO_FORMA_PGTO_SEFAZ,\n"
-                                 "  INCLUIR_NO_FECHAMENTO = :INCLUIR_NO_FECHAMENTO,\n"
-                                 "  DESC_MEIO_PAGAMENTO_SEFAZ = :DESC_MEIO_PAGAMENTO_SEFAZ,\n"
-                                 "  LIQUIDA_TITULO_DATA_EMISSAO = :LIQUIDA_TITULO_DATA_EMISSAO\n"
-                                 "where\n"
-                                 "  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO")
-                      .split(QLatin1Char('\n')));
-    update.setSql(
-        data::UpdateSql::Kind::Insert,
-        QStringLiteral(
-            "insert into NORVA_PDV.FORMA_PAGAMENTO\n"
-            "  (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO, \n"
-            "   ATIVO, ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO, CODIGO_TIPO_BAIXA, "
-            "CODIGO_FORMA_PGTO_SEFAZ,\n"
-            "   INCLUIR_NO_FECHAMENTO, DESC_MEIO_PAGAMENTO_SEFAZ,LIQUIDA_TITULO_DATA_EMISSAO)\n"
-            "values\n"
-            "  (:ID_FORMA_PAGAMENTO, :CODIGO_FORMA_PAGAMENTO, :DESCRICAO, :TIPO_PAGAMENTO, \n"
-            "   :ATIVO, :ID_ESPECIE_COBRANCA, :CODIGO_HISTORICO_BANCARIO, :CODIGO_TIPO_BAIXA, "
-            ":CODIGO_FORMA_PGTO_SEFAZ,\n"
-            "   :INCLUIR_NO_FECHAMENTO, :DESC_MEIO_PAGAMENTO_SEFAZ,:LIQUIDA_TITULO_DATA_EMISSAO)")
-            .split(QLatin1Char('\n')));
-    update.setSql(data::UpdateSql::Kind::Delete,
-                  QStringLiteral("delete from NORVA_PDV.FORMA_PAGAMENTO\n"
-                                 "where\n"
-                                 "  ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO")
-                      .split(QLatin1Char('\n')));
+    query.setSql(formapagamento::SqlLeitura());
+    update.setSql(data::UpdateSql::Kind::Modify, formapagamento::SqlAltera());
+    update.setSql(data::UpdateSql::Kind::Insert, formapagamento::SqlInclui());
+    update.setSql(data::UpdateSql::Kind::Delete, formapagamento::SqlExclui());
     query.setCachedUpdates(true);
     query.setUpdateObject(&update);
 }

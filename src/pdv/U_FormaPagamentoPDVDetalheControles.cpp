@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "U_FormaPagamentoPDVDetalhe.h"
+#include "formapagamento/tipopagamento.h"
 #include "formapagamento_texts.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbcheckbox.h"
@@ -18,28 +19,29 @@
 namespace {
 
 namespace msg = texts::forma_pagamento;
+using formapagamento::TipoPagamento;
 
 // Left edge of the controls; every label stands left of it.
 constexpr int kColuna = 176;
 
-// The kinds of payment, in the order the radio group creates its buttons, with the value each
-// writes into TIPO_PAGAMENTO.
+// The kinds of payment, in the order the radio group creates its buttons.
 struct Tipo {
     const char* caption;
-    const char* valor;
+    TipoPagamento tipo;
 };
 constexpr Tipo kTipos[] = {
-    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Dinheiro"), "1"},
-    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Outros"), "4"},
-    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Cheque"), "2"},
-    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Voucher"), "7"},
-    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Duplicata"), "6"},
-    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "PIX"), "9"},
-    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Ticket"), "8"},
-    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Boleto"), "10"},
-    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Cartão"), "3"},
-    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "A Prazo"), "11"},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Dinheiro"), TipoPagamento::Dinheiro},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Outros"), TipoPagamento::Outros},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Cheque"), TipoPagamento::Cheque},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Voucher"), TipoPagamento::Voucher},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Duplicata"), TipoPagamento::Duplicata},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "PIX"), TipoPagamento::Pix},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Ticket"), TipoPagamento::Ticket},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Boleto"), TipoPagamento::Boleto},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "Cartão"), TipoPagamento::Cartao},
+    {QT_TRANSLATE_NOOP("TF_FormaPagamentoPDVDetalhe", "A Prazo"), TipoPagamento::APrazo},
 };
+
 QLabel* rotulo(QWidget* parent, int x, int y) {
     auto* label = new QLabel(parent);
     label->move(x, y);
@@ -122,7 +124,7 @@ void TF_FormaPagamentoPDVDetalhe::criaTopo() {
     QStringList valores;
     for (const Tipo& tipo : kTipos) {
         captions << QString::fromUtf8(tipo.caption);
-        valores << QString::fromLatin1(tipo.valor);
+        valores << QString::number(formapagamento::numero(tipo.tipo));
     }
     dbrgTipoPgto->setItems(captions, valores);
     dbrgTipoPgto->setGeometry(kColuna - 8, 56, 430, 52);
