@@ -19,8 +19,8 @@ class HttpRequestParser final {
 public:
     enum class State { Incomplete, Complete, Refused };
 
-    static constexpr qsizetype maxHeadBytes = 16 * 1024;
-    static constexpr qsizetype maxBodyBytes = 64 * 1024;
+    static constexpr qsizetype maxHeadBytes = qsizetype{16} * 1024;
+    static constexpr qsizetype maxBodyBytes = qsizetype{64} * 1024;
 
     /// Takes the next bytes and tells where the request stands.
     State feed(QByteArrayView bytes);

@@ -36,7 +36,7 @@ bool withinXmlLimits(QByteArrayView document, const XmlLimits& limits) {
             std::size_t j = i + 1;
             for (; j < text.size() && (quote != 0 || text[j] != '>'); ++j) {
                 if (quote != 0) {
-                    quote = text[j] == quote ? 0 : quote;
+                    quote = text[j] == quote ? '\0' : quote;
                 } else if (text[j] == '"' || text[j] == '\'') {
                     quote = text[j];
                 } else if (text[j] == '=' && ++attributes > limits.maxAttributes) {

@@ -57,7 +57,8 @@ bool Form::event(QEvent* event) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    QWidget::keyPressEvent(event);
+    // Past QDialog on purpose: its Escape and Enter defaults are what this window goes without.
+    QWidget::keyPressEvent(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace framework

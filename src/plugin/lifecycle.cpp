@@ -148,7 +148,7 @@ void dbSync(sqlite3* handle, const char* const* params) {
 }
 
 bool clocksDisagree(const QDateTime& server, const QDateTime& local) {
-    constexpr qint64 kThreeHours = 3 * 60 * 60;
+    constexpr qint64 kThreeHours = qint64{3} * 60 * 60;
     QDateTime localSecond = local;
     localSecond.setTime(QTime(local.time().hour(), local.time().minute(), local.time().second()));
     const qint64 difference = server.secsTo(localSecond);

@@ -277,7 +277,8 @@ private:
                 const Measure& measure = measures_.of(item.style);
                 Stretch s{&item, wrapWith(textOf(item, row), measure, item.rect.width()),
                           measure.lineHeight()};
-                height = std::max(height, item.rect.top() + s.lines.size() * s.lineHeight);
+                height = std::max(
+                    height, item.rect.top() + static_cast<double>(s.lines.size()) * s.lineHeight);
                 stretches.push_back(std::move(s));
             }
         }
@@ -296,7 +297,8 @@ private:
             double needed = first ? height : 0;
             for (const Stretch& s : stretches) {
                 const double top = first ? s.item->rect.top() : 0;
-                needed = std::max(needed, top + (s.lines.size() - s.next) * s.lineHeight);
+                needed = std::max(
+                    needed, top + static_cast<double>(s.lines.size() - s.next) * s.lineHeight);
             }
             const double room = detailBottom_ - y_;
             bool placedAny = false;

@@ -14,7 +14,7 @@ struct CallLimits {
     /// to read can hold the caller longer than this.
     std::chrono::milliseconds callTimeout{15000};
     /// Larger documents (the WSDL, the answer) are cut off and fail. The real ones are a few KB.
-    qint64 maxDocumentBytes = 64 * 1024;
+    qint64 maxDocumentBytes = qint64{64} * 1024;
     /// A document with an element of more attributes (namespace declarations included), or
     /// nested deeper, fails before an XML reader works on it.
     int maxAttributes = 64;

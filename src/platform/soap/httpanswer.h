@@ -14,7 +14,7 @@ namespace soap::detail {
 class HttpAnswer final {
 public:
     /// A header longer than this is no answer of a service, only a way to keep a client busy.
-    static constexpr qsizetype kMaxHeadBytes = 16 * 1024;
+    static constexpr qsizetype kMaxHeadBytes = qsizetype{16} * 1024;
 
     explicit HttpAnswer(qint64 maxBodyBytes) : maxBodyBytes_(maxBodyBytes) {}
 

@@ -20,7 +20,7 @@ namespace {
 constexpr quint16 httpPort = 80;
 constexpr quint16 httpsPort = 443;
 // What the socket may hold before we take it; keeps memory near the caps.
-constexpr qint64 readBufferBytes = 64 * 1024;
+constexpr qint64 readBufferBytes = qint64{64} * 1024;
 
 QString describe(QAbstractSocket::SocketError error) {
     switch (error) {
@@ -120,7 +120,7 @@ void HttpExchange::start(const QUrl& url, QByteArray request,
     connect(socket, &QAbstractSocket::disconnected, this, &HttpExchange::onDisconnected);
     connect(socket, &QAbstractSocket::errorOccurred, this, &HttpExchange::onSocketError);
     connectTimer_.start(limits_.connectTimeout);
-    exchangeTimer_.start(std::max<qint64>(deadline_.remainingTime(), 0));
+    exchangeTimer_.start(std::chrono::milliseconds(std::max<qint64>(deadline_.remainingTime(), 0)));
     const quint16 port = static_cast<quint16>(url.port(tls ? httpsPort : httpPort));
 #if QT_CONFIG(ssl)
     if (auto* secure = qobject_cast<QSslSocket*>(socket)) {

@@ -53,7 +53,7 @@ void checkShape(const QByteArray& document, const CallLimits& limits, ErrorKind 
             for (; j < size; ++j) {
                 const char c = document[j];
                 if (quote != 0) {
-                    quote = c == quote ? 0 : quote;
+                    quote = c == quote ? '\0' : quote;
                 } else if (c == '"' || c == '\'') {
                     quote = c;
                 } else if (c == '>') {
