@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guard_fixture.h"
+#include "pdv/warningobserver.h"
 #include "support/input.h"
 #include "support/modal_answerer.h"
 #include "simulatorprocess.h"
