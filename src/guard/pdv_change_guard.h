@@ -34,8 +34,7 @@ QString refusalMessage(TerminalState state, const GuardTerminal& terminal);
 /// offline terminals run ahead of the walk, at most `callsAhead` started and not yet used (0:
 /// each terminal is asked when the walk reaches it); the answer, the message and the terminals
 /// visited are those of asking each terminal in turn. A database error, or a web-service client
-/// that cannot be set up, travels on. The screens' form, with the warning dialog, is in
-/// pdv/warningobserver.h.
+/// that cannot be set up, travels on.
 bool ExisteCaixaAbertoPDV(double codigoEmpresa, pdv::GuardObserver& observer,
                           int callsAhead = pdv::kAllAtOnce);
 

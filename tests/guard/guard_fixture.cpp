@@ -3,8 +3,8 @@
 #include <QTcpServer>
 #include <exception>
 
-#include "suite/suite.h"
 #include "simulatorprocess.h"
+#include "suite/suite.h"
 
 namespace pdvtest {
 
