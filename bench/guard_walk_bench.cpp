@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "figures.h"
-#include "pdv/U_ISDM_LogsIntegracaoPDVOffline.h"
-#include "pdv/guardobserver.h"
-#include "pdv/pdv_change_guard.h"
-#include "pdv/terminalchecker.h"
+#include "guard/U_ISDM_LogsIntegracaoPDVOffline.h"
+#include "guard/guardobserver.h"
+#include "guard/pdv_change_guard.h"
+#include "guard/terminalchecker.h"
 #include "platform/data/database.h"
 #include "platform/oracle/statement.h"
 #include "suite/suite.h"
@@ -93,10 +93,8 @@ public:
     /// Seconds one run of the guard takes; throws when its answer is not `refused`.
     double guardSeconds(bool refused) {
         SilentObserver observer;
-        pdv::GuardOptions options;
-        options.observer = &observer;
         const auto start = std::chrono::steady_clock::now();
-        const bool answer = ExisteCaixaAbertoPDV(0, options);
+        const bool answer = ExisteCaixaAbertoPDV(0, observer);
         const double spent = secondsSince(start);
         if (answer != refused) {
             throw std::runtime_error("the guard answered " +

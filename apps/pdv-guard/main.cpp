@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "commandline.h"
-#include "pdv/U_ISDM_LogsIntegracaoPDVOffline.h"
-#include "pdv/pdv_change_guard.h"
+#include "guard/U_ISDM_LogsIntegracaoPDVOffline.h"
+#include "guard/pdv_change_guard.h"
 #include "platform/data/database.h"
 #include "printingobserver.h"
 #include "suite/settings.h"
@@ -34,9 +34,7 @@ int run(const CommandLine& line) {
         return listTerminals(line.company, stdout) ? kRefused : kPasses;
     }
     PrintingObserver printer(stdout);
-    pdv::GuardOptions options;
-    options.observer = &printer;
-    return ExisteCaixaAbertoPDV(line.company, options) ? kRefused : kPasses;
+    return ExisteCaixaAbertoPDV(line.company, printer) ? kRefused : kPasses;
 }
 
 }  // namespace

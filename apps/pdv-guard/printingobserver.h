@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "pdv/guardobserver.h"
+#include "guard/guardobserver.h"
 
 /// Prints the guard's message to a stream, one line per line of the message; no progress.
 class PrintingObserver final : public pdv::GuardObserver {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "pdv/pdv_change_guard.h"
-#include "pdv/terminalchecker.h"
+#include "guard/pdv_change_guard.h"
+#include "guard/terminalchecker.h"
 
 namespace {
 

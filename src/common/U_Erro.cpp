@@ -14,12 +14,12 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/abort.h"
 #include "platform/data/database.h"
+#include "platform/data/temporaryquery.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/memo.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/popupmenu.h"
 #include "platform/ui/speedbutton.h"
-#include "shared_data_routines.h"
 #include "texts.h"
 
 TF_Erro* F_Erro = nullptr;
@@ -67,7 +67,7 @@ QPixmap exclamacao() {
 
 // What a user typed as the connection's password never shows, in the message or the copy.
 QString semSenha(QString text) {
-    const data::Database* database = data::Database::find(QString::fromLatin1(kDataBase));
+    const data::Database* database = data::Database::find(QString::fromLatin1(data::kDataBase));
     const QString senha =
         database != nullptr ? database->params().value(QStringLiteral("PASSWORD")) : QString();
     if (!senha.isEmpty()) {
@@ -95,7 +95,7 @@ QString textoDe(const std::exception_ptr& failure) {
 
 void executa(const QStringList& pieces) {
     // The pieces go together with nothing between them, as the server expects the block.
-    TemporaryQuery block({pieces.join(QString())});
+    data::TemporaryQuery block({pieces.join(QString())});
     block.execSql();
 }
 
@@ -205,7 +205,7 @@ void TF_Erro::mostra(const QString& mensagem, const QString& tecnica) {
 void TF_Erro::mostraTraduzida(const QString& tecnica) {
     QString mensagem;
     try {
-        TemporaryQuery query(
+        data::TemporaryQuery query(
             {QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual")});
         query.setParam(QStringLiteral("1"), tecnica);
         query.open();

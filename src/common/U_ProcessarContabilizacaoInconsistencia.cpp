@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/data/database.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/report/painting.h"
@@ -113,7 +114,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                        [this] { B_ImprimeClick(); });
 
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-    Q_Inconsistencia->setDatabaseName(QString::fromLatin1(kDataBase));
+    Q_Inconsistencia->setDatabaseName(QString::fromLatin1(data::kDataBase));
     Q_Inconsistencia->setSql({
         QStringLiteral("select i.*,"),
         QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),

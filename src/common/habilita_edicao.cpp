@@ -1,5 +1,6 @@
 #include <QWidget>
 
+#include "habilita_edicao.h"
 #include "platform/ui/cxdateedit.h"
 #include "platform/ui/cxdbcalcedit.h"
 #include "platform/ui/cxdbdateedit.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/exact_class.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/memo.h"
-#include "shared_data_routines.h"
 
 namespace {
 

@@ -3,9 +3,8 @@
 #include <stdexcept>
 
 #include "platform/data/query.h"
+#include "platform/data/temporaryquery.h"
 #include "texts.h"
-
-namespace {}  // namespace
 
 QString upperAtoZ(QString text) {
     for (QChar& c : text) {
@@ -25,11 +24,6 @@ QString lowerAtoZ(QString text) {
     return text;
 }
 
-TemporaryQuery::TemporaryQuery(const QStringList& lines) {
-    setDatabaseName(QString::fromLatin1(kDataBase));
-    setSql(lines);
-}
-
 QString trimmed(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -43,13 +37,14 @@ QString trimmed(const QString& text) {
 }
 
 QDateTime DataHoraServidor() {
-    TemporaryQuery query({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    data::TemporaryQuery query({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
     query.open();
     return query.fieldByName(QStringLiteral("Data")).asDateTime();
 }
 
 int EmpresaAtual() {
-    TemporaryQuery query({QStringLiteral("select NORVA.PKG_NORVA.Get_Empresa EMPRESA from dual")});
+    data::TemporaryQuery query(
+        {QStringLiteral("select NORVA.PKG_NORVA.Get_Empresa EMPRESA from dual")});
     query.open();
     return static_cast<int>(query.fieldByName(QStringLiteral("EMPRESA")).asInteger());
 }
@@ -58,7 +53,7 @@ QString NomeEmpresa(double codigo) {
     if (!(codigo > 0)) {
         return texts::traduz(texts::kTodasEmpresas);
     }
-    TemporaryQuery query({QStringLiteral(
+    data::TemporaryQuery query({QStringLiteral(
         "select RAZAO_SOCIAL NOME from NORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
     query.setParam(QStringLiteral("empresa"), codigo);
     query.open();
@@ -67,7 +62,7 @@ QString NomeEmpresa(double codigo) {
 
 std::optional<QImage> LogotipoEmpresa() {
     try {
-        TemporaryQuery query(
+        data::TemporaryQuery query(
             {QStringLiteral("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA"),
              QStringLiteral(" WHERE CODIGO_EMPRESA = NORVA.PKG_NORVA.GET_EMPRESA")});
         query.open();
@@ -88,8 +83,8 @@ std::optional<QImage> LogotipoEmpresa() {
 double ProximoValorSequencia(const QString& nome) {
     const QString sequence = trimmed(nome);
     try {
-        TemporaryQuery query({QStringLiteral("SELECT ") + sequence +
-                              QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        data::TemporaryQuery query({QStringLiteral("SELECT ") + sequence +
+                                    QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
         query.open();
         return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (...) {
@@ -101,8 +96,8 @@ double ProximoValorSequencia(const QString& nome) {
 
 double ProximoCodigo(const QString& coluna, const QString& tabela) {
     try {
-        TemporaryQuery query({QStringLiteral("SELECT NVL(MAX(") + trimmed(coluna) +
-                              QStringLiteral("),0)+1 SEQUENCIAL FROM ") + trimmed(tabela)});
+        data::TemporaryQuery query({QStringLiteral("SELECT NVL(MAX(") + trimmed(coluna) +
+                                    QStringLiteral("),0)+1 SEQUENCIAL FROM ") + trimmed(tabela)});
         query.open();
         return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (...) {
@@ -117,7 +112,7 @@ QVariant BuscaValor(const QString& tabela, const QString& colunaRetorno, const Q
     if (!condicao.isEmpty()) {
         lines << QStringLiteral("AND (") + condicao + QStringLiteral(")");
     }
-    TemporaryQuery query(lines);
+    data::TemporaryQuery query(lines);
     query.setParam(QStringLiteral("1"), valorChave);
     query.open();
     if (query.isEmpty()) {

@@ -6,19 +6,12 @@
 #include <QVariant>
 #include <optional>
 
-#include "platform/data/query.h"
+namespace data {
+class Query;
+}
 
 // Routines every screen shares. Those that read the database run one statement on a temporary
 // query of the connection "Data_Base", released before they return, also on failure.
-
-/// The alias of the connection every statement of the screens runs on.
-inline constexpr char kDataBase[] = "Data_Base";
-
-/// A query on "Data_Base" holding one statement; it goes with its scope, also on failure.
-class TemporaryQuery final : public data::Query {
-public:
-    explicit TemporaryQuery(const QStringList& lines);
-};
 
 /// The database server's date and time.
 QDateTime DataHoraServidor();
@@ -46,11 +39,3 @@ QString trimmed(const QString& text);
 /// Only the letters a to z change case; accented letters stay as they are.
 QString upperAtoZ(QString text);
 QString lowerAtoZ(QString text);
-
-class QWidget;
-
-/// Switches an edit control between editable and read-only. Acts only on a control whose class
-/// is exactly one of the eleven edit classes (not a subclass): editable enables it, clears its
-/// read-only flag, turns its tab stop on and paints it white; read-only sets the flag, turns the
-/// tab stop off (memos keep theirs) and paints it in the scroll-bar colour, leaving enabled as is.
-void HabilitaEdicao(QWidget* controle, bool editavel);

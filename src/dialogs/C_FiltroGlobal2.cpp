@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "banda_ok_cancela.h"
-#include "dialogs_texts.h"
+#include "common/texts.h"
 #include "filtro_sql.h"
 #include "framework/criterios.h"
 #include "platform/data/datasource.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/shared_data_routines.h"
-#include "dialogs_texts.h"
+#include "common/texts.h"
 #include "ordenacao_alternada.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"

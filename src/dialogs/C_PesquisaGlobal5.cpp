@@ -1,15 +1,14 @@
 #include "C_PesquisaGlobal5.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/shared_data_routines.h"
 #include "framework/ordenacao.h"
 #include "partes_pesquisa.h"
 #include "pesquisa_sql.h"

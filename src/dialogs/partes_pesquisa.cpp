@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/shared_data_routines.h"
+#include "platform/data/database.h"
 #include "platform/data/datasource.h"
 #include "platform/data/error.h"
 #include "platform/data/query.h"
@@ -23,7 +23,7 @@ namespace dialogs {
 GradePesquisa CriaGradePesquisa(QWidget* janela) {
     auto* query = new data::Query(janela);
     query->setObjectName(QStringLiteral("Query"));
-    query->setDatabaseName(QString::fromLatin1(kDataBase));
+    query->setDatabaseName(QString::fromLatin1(data::kDataBase));
     auto* dataSource = new data::DataSource(janela);
     dataSource->setObjectName(QStringLiteral("DataSource1"));
     dataSource->setDataSet(query);

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "U_Listagem5.h"
-#include "common/shared_data_routines.h"
 #include "criterios.h"
 #include "enter_navigation.h"
 #include "filtro_dialogo.h"
 #include "ordenacao.h"
+#include "platform/data/database.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
@@ -74,7 +74,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : framework::BandForm(parent) {
 
     MainTable = new data::Query(this);
     MainTable->setObjectName(QStringLiteral("MainTable"));
-    MainTable->setDatabaseName(QString::fromLatin1(kDataBase));
+    MainTable->setDatabaseName(QString::fromLatin1(data::kDataBase));
     MainTable->setCachedUpdates(true);
     MainTable->setUpdateObject(&UPD_MainTable);
     MainTable->afterOpen = [this](data::Query&) { MainTableAfterOpen(); };

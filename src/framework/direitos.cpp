@@ -1,11 +1,11 @@
 #include "direitos.h"
 
-#include "common/shared_data_routines.h"
+#include "platform/data/temporaryquery.h"
 
 namespace framework {
 
 Direitos LeDireitos() {
-    TemporaryQuery query(
+    data::TemporaryQuery query(
         {QStringLiteral("SELECT NVL(norva.pkg_norva.get_NO_INSERT,0) NO_INSERT, "
                         "NVL(norva.pkg_norva.get_NO_UPDATE,0) NO_UPDATE, "
                         "NVL(norva.pkg_norva.get_NO_DELETE,0) NO_DELETE from DUAL")});

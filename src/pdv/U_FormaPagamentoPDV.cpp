@@ -7,14 +7,16 @@
 
 #include "U_FormaPagamentoPDVDetalhe.h"
 #include "common/shared_data_routines.h"
+#include "common/texts.h"
 #include "dialogs/C_FiltroGlobal2.h"
 #include "formapagamento/formapagamento_sql.h"
 #include "formapagamento_regras.h"
+#include "guard/pdv_change_guard.h"
 #include "guardprogress.h"
-#include "pdv_change_guard.h"
 #include "platform/abort.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/temporaryquery.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/guard.h"
@@ -142,9 +144,7 @@ void TF_FormaPagamentoPDV::FormCreate() {
 
 bool TF_FormaPagamentoPDV::pdvEmOperacao() {
     pdv::GuardProgress progress(this, guardProgressDelayMs);
-    pdv::GuardOptions options;
-    options.observer = &progress;
-    return ExisteCaixaAbertoPDV(0, options);
+    return ExisteCaixaAbertoPDV(0, progress);
 }
 
 void TF_FormaPagamentoPDV::B_NovoClick() {

@@ -8,14 +8,17 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "common/habilita_edicao.h"
 #include "common/shared_data_routines.h"
+#include "common/texts.h"
 #include "dialogs/C_PesquisaGlobal5.h"
 #include "formapagamento/formapagamento_sql.h"
 #include "formapagamento_regras.h"
-#include "formapagamento_texts.h"
 #include "platform/abort.h"
+#include "platform/data/database.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/temporaryquery.h"
 #include "platform/ui/dbcheckbox.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookupcombobox.h"
@@ -73,7 +76,7 @@ TF_FormaPagamentoPDVDetalhe::TF_FormaPagamentoPDVDetalhe(QWidget* parent) : TF_D
 
     Q_CodigoSefaz = new data::Query(this);
     Q_CodigoSefaz->setObjectName(QStringLiteral("Q_CodigoSefaz"));
-    Q_CodigoSefaz->setDatabaseName(QString::fromLatin1(kDataBase));
+    Q_CodigoSefaz->setDatabaseName(QString::fromLatin1(data::kDataBase));
     Q_CodigoSefaz->setSql(formapagamento::SqlCodigoSefaz());
     ds_CodigoSefaz = new data::DataSource(this);
     ds_CodigoSefaz->setObjectName(QStringLiteral("ds_CodigoSefaz"));
@@ -375,7 +378,7 @@ void TF_FormaPagamentoPDVDetalhe::dbedtHistoricoBancExit(QObject* /*Sender*/) {
     }
     data::Field& codigo = ds->fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"));
     {
-        TemporaryQuery historico(formapagamento::SqlHistoricoBancario());
+        data::TemporaryQuery historico(formapagamento::SqlHistoricoBancario());
         historico.setParam(QStringLiteral("COD_HISTORICO"), codigo.asFloat());
         historico.open();
         if (!historico.isEmpty()) {

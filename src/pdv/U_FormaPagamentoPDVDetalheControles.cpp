@@ -4,8 +4,8 @@
 #include <QStyle>
 
 #include "U_FormaPagamentoPDVDetalhe.h"
+#include "common/texts.h"
 #include "formapagamento/tipopagamento.h"
-#include "formapagamento_texts.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbcheckbox.h"
 #include "platform/ui/dbedit.h"

@@ -1,10 +1,11 @@
 #include "formapagamento_regras.h"
 
 #include "common/shared_data_routines.h"
+#include "common/texts.h"
 #include "formapagamento/formapagamento_sql.h"
 #include "formapagamento/tipopagamento.h"
-#include "formapagamento_texts.h"
 #include "platform/data/query.h"
+#include "platform/data/temporaryquery.h"
 
 namespace formapagamento {
 namespace {
@@ -88,7 +89,7 @@ Decisao descricaoDoMeio(const Gravacao& g) {
 // The code, as text, of the first company (lowest code) whose parameters use the history for
 // the movement; nothing when none above 0 does.
 std::optional<QString> empresaComHistorico(MovimentoCaixa movimento, double historico) {
-    TemporaryQuery query(SqlEmpresasComHistorico(movimento));
+    data::TemporaryQuery query(SqlEmpresasComHistorico(movimento));
     query.setParam(QStringLiteral("PCODIGO_HISTORICO"), historico);
     query.open();
     const data::Field& empresa = query.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
@@ -126,7 +127,7 @@ Decisao umValePorTipo(const Gravacao& g) {
     if (!voucherOuTicket(tipo)) {
         return std::nullopt;
     }
-    TemporaryQuery query(SqlOutroRegistroDoTipo());
+    data::TemporaryQuery query(SqlOutroRegistroDoTipo());
     query.setParam(QStringLiteral("TIPO_PAGAMENTO"), static_cast<double>(numero(tipo)));
     query.setParam(QStringLiteral("ID_FORMA_PAGAMENTO"), g.campo("ID_FORMA_PAGAMENTO").asFloat());
     query.open();

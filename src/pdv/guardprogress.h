@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 
-#include "guardobserver.h"
+#include "guard/guardobserver.h"
 
 class QWidget;
 

@@ -1,5 +1,6 @@
 #include "warningobserver.h"
 
+#include "guard/pdv_change_guard.h"
 #include "platform/ui/messages.h"
 
 namespace pdv {
@@ -9,3 +10,8 @@ void WarningObserver::message(const QString& text) {
 }
 
 }  // namespace pdv
+
+bool ExisteCaixaAbertoPDV(double codigoEmpresa) {
+    pdv::WarningObserver warning;
+    return ExisteCaixaAbertoPDV(codigoEmpresa, warning);
+}

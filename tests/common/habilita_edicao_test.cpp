@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "common/shared_data_routines.h"
+#include "common/habilita_edicao.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbmemo.h"
 #include "platform/ui/edit.h"

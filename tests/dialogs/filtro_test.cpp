@@ -2,7 +2,7 @@
 #include <QVector>
 #include <algorithm>
 
-#include "dialogs/dialogs_texts.h"
+#include "common/texts.h"
 #include "filtro_fixture.h"
 #include "framework/ordenacao.h"
 #include "platform/data/query.h"

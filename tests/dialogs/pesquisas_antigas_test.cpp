@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
+#include "common/texts.h"
 #include "dialogs/C_PesquisaGlobal.h"
 #include "dialogs/C_PesquisaGlobal2.h"
-#include "dialogs/dialogs_texts.h"
 #include "dialogs/ordenacao_alternada.h"
 #include "platform/data/database.h"
 #include "platform/data/query.h"

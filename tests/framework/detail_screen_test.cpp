@@ -3,16 +3,18 @@
 #include <QApplication>
 
 #include "framework_fixture.h"
-#include "modal_driver.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/speedbutton.h"
 #include "support/input.h"
+#include "support/modal_answerer.h"
 
 namespace fwtest {
 namespace {
+
+using uitest::ModalAnswerer;
 
 const QString kIds1 = QStringLiteral("Dados alterados. Deseja gravar o registro?");
 
@@ -41,7 +43,7 @@ protected:
 
 TEST_F(DetailScreenTest, SaveWithTheCursorInAnEditSavesTheTypedValueAndChecksOnce) {
     TF_EspecieLista& list = showList();
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.step([&] {
         type(detail().dbedtCodigo, QStringLiteral("5"));
         type(detail().dbedtDescricao, QStringLiteral("Cheque"));
@@ -56,15 +58,15 @@ TEST_F(DetailScreenTest, SaveWithTheCursorInAnEditSavesTheTypedValueAndChecksOnc
     EXPECT_FALSE(database_->inTransaction());
     EXPECT_EQ(list.MainTable->state(), data::Query::State::Browse);
     EXPECT_EQ(list.MainTable->recordCount(), 3);
-    EXPECT_TRUE(driver.boxes.isEmpty());
+    EXPECT_TRUE(driver.texts().isEmpty());
 }
 
 TEST_F(DetailScreenTest, AnUntouchedNewRecordClosesWithoutAQuestionAndIsGone) {
     TF_EspecieLista& list = showList();
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.step([&] { escape(); });
     newCommand(list.cxGrdEspecie);
-    EXPECT_TRUE(driver.boxes.isEmpty());
+    EXPECT_TRUE(driver.texts().isEmpty());
     EXPECT_EQ(list.MainTable->recordCount(), 2);
     EXPECT_EQ(list.MainTable->state(), data::Query::State::Browse);
 }
@@ -74,18 +76,18 @@ TEST_F(DetailScreenTest, ANewRecordWithDefaultsAsksOnClose) {
     list.MainTable->afterInsert = [](data::Query& q) {
         q.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Nova"));
     };
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.step([&] { escape(); });
     driver.answer(QMessageBox::No);
     newCommand(list.cxGrdEspecie);
-    EXPECT_EQ(driver.boxes, QStringList{kIds1});
+    EXPECT_EQ(driver.texts(), QStringList{kIds1});
     EXPECT_EQ(list.MainTable->recordCount(), 2);
     EXPECT_EQ(rows().size(), 2);
 }
 
 TEST_F(DetailScreenTest, CancelKeepsTheChangesOpenThenYesSavesThem) {
     TF_EspecieLista& list = showList();
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.step([&] {
         type(detail().dbedtDescricao, QStringLiteral("Carteira Nova"));
         escape();
@@ -98,21 +100,21 @@ TEST_F(DetailScreenTest, CancelKeepsTheChangesOpenThenYesSavesThem) {
     });
     driver.answer(QMessageBox::Yes);
     list.Altera1->trigger();
-    EXPECT_EQ(driver.boxes, (QStringList{kIds1, kIds1}));
+    EXPECT_EQ(driver.texts(), (QStringList{kIds1, kIds1}));
     EXPECT_EQ(rows().first(), QStringLiteral("1:Carteira Nova"));
     EXPECT_FALSE(database_->inTransaction());
 }
 
 TEST_F(DetailScreenTest, NoDiscardsTheChanges) {
     TF_EspecieLista& list = showList();
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.step([&] {
         type(detail().dbedtDescricao, QStringLiteral("Outra"));
         escape();
     });
     driver.answer(QMessageBox::No);
     list.Altera1->trigger();
-    EXPECT_EQ(driver.boxes, QStringList{kIds1});
+    EXPECT_EQ(driver.texts(), QStringList{kIds1});
     EXPECT_EQ(rows().first(), QStringLiteral("1:Carteira"));
     EXPECT_EQ(list.MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString(),
               QStringLiteral("Carteira"));
@@ -120,7 +122,7 @@ TEST_F(DetailScreenTest, NoDiscardsTheChanges) {
 
 TEST_F(DetailScreenTest, AFailingSaveKeepsTheWindowAndTheUsersValues) {
     TF_EspecieLista& list = showList();
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.step([&] {
         type(detail().dbedtCodigo, QStringLiteral("1"));  // the code is taken
         type(detail().dbedtDescricao, QStringLiteral("Duplicada"));
@@ -152,7 +154,7 @@ TEST_F(DetailScreenTest, AFailingSaveKeepsTheWindowAndTheUsersValues) {
 
 TEST_F(DetailScreenTest, SaveAndNewSavesAndStartsAnotherRecord) {
     TF_EspecieLista& list = showList();
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.step([&] {
         type(detail().dbedtCodigo, QStringLiteral("7"));
         type(detail().dbedtDescricao, QStringLiteral("Pix"));
@@ -166,13 +168,13 @@ TEST_F(DetailScreenTest, SaveAndNewSavesAndStartsAnotherRecord) {
     newCommand(list.cxGrdEspecie);
     EXPECT_EQ(rows().last(), QStringLiteral("7:Pix"));
     EXPECT_EQ(list.MainTable->recordCount(), 3);
-    EXPECT_TRUE(driver.boxes.isEmpty());
+    EXPECT_TRUE(driver.texts().isEmpty());
 }
 
 TEST_F(DetailScreenTest, ConsultationLeavesOnlyExitAndTheNextNewIsFullyEnabled) {
     loginWithRights(0, 1, 0);
     TF_EspecieLista& list = showList();
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     auto consult = [&] {
         EXPECT_FALSE(detail().B_Grava->isEnabled());
         EXPECT_FALSE(detail().B_Novo->isEnabled());
@@ -188,7 +190,7 @@ TEST_F(DetailScreenTest, ConsultationLeavesOnlyExitAndTheNextNewIsFullyEnabled) 
     list.Altera1->trigger();
     driver.step(consult);
     list.Altera1->trigger();
-    EXPECT_TRUE(driver.boxes.isEmpty());
+    EXPECT_TRUE(driver.texts().isEmpty());
     EXPECT_EQ(rows().first(), QStringLiteral("1:Carteira"));
     EXPECT_EQ(list.MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString(),
               QStringLiteral("Carteira"));
@@ -202,14 +204,14 @@ TEST_F(DetailScreenTest, ConsultationLeavesOnlyExitAndTheNextNewIsFullyEnabled) 
         escape();  // without the update right, closing discards without asking
     });
     newCommand(list.cxGrdEspecie);
-    EXPECT_TRUE(driver.boxes.isEmpty());
+    EXPECT_TRUE(driver.texts().isEmpty());
     EXPECT_EQ(rows().size(), 2);
 }
 
 TEST_F(DetailScreenTest, WithoutTheInsertRightSaveAndNewIsDisabled) {
     loginWithRights(1, 0, 0);
     TF_EspecieLista& list = showList();
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.step([&] {
         EXPECT_FALSE(detail().B_Novo->isEnabled());
         EXPECT_FALSE(detail().Novo1->isEnabled());
@@ -224,7 +226,7 @@ TEST_F(DetailScreenTest, WithoutTheInsertRightSaveAndNewIsDisabled) {
 
 TEST_F(DetailScreenTest, ConsultaRegistroDisablesSavingOnlyWhileShown) {
     TF_EspecieLista& list = showList();
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.step([&] {
         EXPECT_FALSE(detail().B_Grava->isEnabled());
         EXPECT_FALSE(detail().B_Novo->isEnabled());
@@ -245,12 +247,12 @@ class DeleteTest : public DetailScreenTest, public ::testing::WithParamInterface
 
 TEST_P(DeleteTest, DeletesWithoutAQuestionOnlyWhenThePresetAnswerIsYes) {
     TF_EspecieLista& list = showList();
-    ModalDriver driver(nullptr);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     detail().ExcluiRegistro(*list.MainTable, false, GetParam().resposta);
     EXPECT_EQ(rows().size(), GetParam().rowsLeft);
     EXPECT_EQ(list.MainTable->recordCount(), GetParam().rowsLeft);
     EXPECT_FALSE(list.MainTable->updatesPending());
-    EXPECT_TRUE(driver.boxes.isEmpty());
+    EXPECT_TRUE(driver.texts().isEmpty());
     EXPECT_FALSE(database_->inTransaction());
 }
 
@@ -260,14 +262,14 @@ INSTANTIATE_TEST_SUITE_P(Presets, DeleteTest,
 
 TEST_F(DetailScreenTest, TheDeleteCommandAsksFirst) {
     TF_EspecieLista& list = showList();
-    ModalDriver driver(nullptr);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.answer(QMessageBox::No);
     driver.answer(QMessageBox::Yes);
     list.Exclui1->trigger();
     EXPECT_EQ(rows().size(), 2);
     list.Exclui1->trigger();
-    EXPECT_EQ(driver.boxes, (QStringList{QStringLiteral("Deseja excluir registro?"),
-                                         QStringLiteral("Deseja excluir registro?")}));
+    EXPECT_EQ(driver.texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
+                                           QStringLiteral("Deseja excluir registro?")}));
     EXPECT_EQ(rows(), QStringList{QStringLiteral("2:Banco")});
 }
 
@@ -290,7 +292,7 @@ TEST_F(DetailScreenTest, AposGravarRunsInsideTheTransaction) {
         EXPECT_TRUE(database_->inTransaction());
         runs << exclusao;
     };
-    ModalDriver driver(list.detalhe);
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
     driver.step([&] {
         type(detail().dbedtDescricao, QStringLiteral("Alterada"));
         save();

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "guard_fixture.h"
+#include "guard/guard_fixture.h"
 #include "pdv/U_FormaPagamentoPDV.h"
 #include "pdv/U_FormaPagamentoPDVDetalhe.h"
 #include "pdv/guardprogress.h"

@@ -19,7 +19,7 @@
 
 #include "common/U_Erro.h"
 #include "common/U_ProcessarContabilizacaoInconsistencia.h"
-#include "common/shared_data_routines.h"
+#include "platform/data/temporaryquery.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/memo.h"
 #include "platform/ui/menuitem.h"
@@ -64,7 +64,7 @@ private:
 };
 
 void runStatement(const char* sql) {
-    TemporaryQuery query({QString::fromUtf8(sql)});
+    data::TemporaryQuery query({QString::fromUtf8(sql)});
     query.execSql();
 }
 

@@ -40,6 +40,26 @@ void ModalAnswerer::handle(std::function<void(QWidget*)> handler) {
     answers_.push_back(std::move(handler));
 }
 
+void ModalAnswerer::step(std::function<void()> action) {
+    answers_.push_back([this, action = std::move(action)](QWidget* window) {
+        stepping_ = window;
+        // From a timer of its own: this poll's timer does not fire again until it returns.
+        QTimer::singleShot(0, this, [this, action] {
+            action();
+            stepping_ = nullptr;
+            last_ = nullptr;  // a window still up is the next step's
+        });
+    });
+}
+
+QStringList ModalAnswerer::texts() const {
+    QStringList texts;
+    for (const Box& box : boxes_) {
+        texts << box.text;
+    }
+    return texts;
+}
+
 int ModalAnswerer::unexpected() const {
     return static_cast<int>(
         std::count_if(boxes_.begin(), boxes_.end(), [](const Box& b) { return !b.expected; }));
@@ -51,7 +71,7 @@ void ModalAnswerer::poll() {
         last_ = nullptr;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == last_ || !modal->isVisible()) {
+    if (modal == nullptr || modal == last_ || modal == stepping_ || !modal->isVisible()) {
         return;
     }
     last_ = modal;  // each dialog is answered once, even if it stays up a moment longer
@@ -68,6 +88,11 @@ void ModalAnswerer::poll() {
                           QMessageBox::NoButton, false});
     }
     if (!expected) {
+        if (unexpected_ == Unexpected::Fail) {
+            ADD_FAILURE() << "unexpected modal " << modal->metaObject()->className() << " '"
+                          << modal->objectName().toStdString()
+                          << "': " << (box != nullptr ? box->text().toStdString() : "");
+        }
         if (QAbstractButton* escape = box != nullptr ? box->escapeButton() : nullptr) {
             escape->click();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {

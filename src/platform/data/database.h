@@ -20,6 +20,9 @@ namespace data {
 
 class Query;
 
+/// The alias of the connection every statement of the library runs on.
+inline constexpr char kDataBase[] = "Data_Base";
+
 /// The one connection of the library, found by its database name compared without regard to
 /// case. It either adopts a connection somebody else opened (never closing it) or logs in by
 /// itself, on first use, with its parameters.

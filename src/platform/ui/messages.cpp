@@ -46,14 +46,6 @@ ModalResult run(QWidget* parent, const char* name, const QString& caption, QMess
 
 }  // namespace
 
-QString messageText(const QString& text) {
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(QLatin1String("\n\r"), QLatin1String("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return lines;
-}
-
 void showAtencao(QWidget* parent, const QString& text) {
     run(parent, kAtencaoBoxName, caption(QT_TRANSLATE_NOOP("ui::Mensagens", " Atenção ")),
         QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, text);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/message_text.h"
+
 class QWidget;
 
 // Every message box, warning and question the library shows, in the forms the system uses. Each
@@ -36,6 +38,6 @@ ModalResult confirmYesNoCancel(QWidget* parent, const QString& text);
 void showExceptionMessage(QWidget* parent, const QString& text);
 
 /// A message text with its carriage returns turned into line breaks.
-QString messageText(const QString& text);
+using platform::messageText;
 
 }  // namespace ui

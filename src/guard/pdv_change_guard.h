@@ -17,14 +17,6 @@ class GuardObserver;
 /// Asks every offline terminal the walk may reach at once, as many as the process can afford.
 inline constexpr int kAllAtOnce = std::numeric_limits<int>::max();
 
-struct GuardOptions {
-    /// Offline terminals whose status calls may run ahead of the walk, at most this many started
-    /// and not yet used; 0 asks each terminal only when the walk reaches it.
-    int callsAhead = kAllAtOnce;
-    /// Learns the progress and the message; null shows the message in the warning dialog.
-    GuardObserver* observer = nullptr;
-};
-
 /// The terminals the guard walks, in its order: the active ONLINE and OFFLINE PDVs that have
 /// sold at least once, of companies with PDV parameters, of company `codigoEmpresa` (0: all),
 /// by company. Throws the database's error.
@@ -36,15 +28,15 @@ QString refusalMessage(TerminalState state, const GuardTerminal& terminal);
 }  // namespace pdv
 
 /// Walks the terminals of company `codigoEmpresa` (0: all) until the first one in operation;
-/// when there is one, shows its message in the warning dialog and returns true: the change
-/// must not happen. A database error, or a web-service client that cannot be set up, travels on.
-/// While it waits for a terminal's web service, the event loop runs without user input.
-bool ExisteCaixaAbertoPDV(double codigoEmpresa);
-/// The same, telling `options.observer` (when given) the progress and the message, with the
-/// status calls of offline terminals running `options.callsAhead` ahead of the walk. The
-/// answer, the message and the terminals visited are those of asking each terminal in turn.
-/// When the observer reports a cancel, the walk stops and answers true without a message.
-bool ExisteCaixaAbertoPDV(double codigoEmpresa, const pdv::GuardOptions& options);
+/// when there is one, tells `observer` its message and returns true: the change must not happen.
+/// The observer also learns the progress and waits for the web services' answers; when it
+/// reports a cancel, the walk stops and answers true without a message. The status calls of
+/// offline terminals run ahead of the walk, at most `callsAhead` started and not yet used (0:
+/// each terminal is asked when the walk reaches it); the answer, the message and the terminals
+/// visited are those of asking each terminal in turn. A database error, or a web-service client
+/// that cannot be set up, travels on.
+bool ExisteCaixaAbertoPDV(double codigoEmpresa, pdv::GuardObserver& observer,
+                          int callsAhead = pdv::kAllAtOnce);
 
 /// True when the terminal has at least one open cash register.
 bool CaixaAbertoOnline(double sequencialPdv);

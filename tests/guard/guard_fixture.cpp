@@ -3,8 +3,8 @@
 #include <QTcpServer>
 #include <exception>
 
-#include "suite/suite.h"
 #include "simulatorprocess.h"
+#include "suite/suite.h"
 
 namespace pdvtest {
 
@@ -137,12 +137,9 @@ GuardRun Installation::runGuard(double company, int callsAhead,
     RecordingObserver observer;
     observer.onProgress = onProgress;
     observer.cancelAt = cancelAt;
-    pdv::GuardOptions options;
-    options.callsAhead = callsAhead;
-    options.observer = &observer;
     GuardRun run;
     try {
-        run.refused = ExisteCaixaAbertoPDV(company, options);
+        run.refused = ExisteCaixaAbertoPDV(company, observer, callsAhead);
     } catch (const std::exception& error) {
         run.error = QString::fromUtf8(error.what());
     }

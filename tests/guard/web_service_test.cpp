@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "guard/U_ISDM_LogsIntegracaoPDVOffline.h"
 #include "guard_fixture.h"
-#include "pdv/U_ISDM_LogsIntegracaoPDVOffline.h"
 #include "platform/soap/error.h"
 #include "platform/soap/httpclient.h"
 #include "platform/soap/interfacedescription.h"

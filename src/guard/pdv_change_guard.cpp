@@ -1,12 +1,11 @@
 #include "pdv_change_guard.h"
 
-#include "common/shared_data_routines.h"
+#include "common/texts.h"
 #include "formapagamento/formapagamento_sql.h"
 #include "guardobserver.h"
-#include "pdv_texts.h"
 #include "platform/data/query.h"
+#include "platform/data/temporaryquery.h"
 #include "terminalchecker.h"
-#include "warningobserver.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ bool countAboveZero(const QStringList& sql, double sequencialPdv) {
 namespace pdv {
 
 std::vector<GuardTerminal> guardTerminals(double codigoEmpresa) {
-    TemporaryQuery query(formapagamento::SqlTerminaisGuarda());
+    data::TemporaryQuery query(formapagamento::SqlTerminaisGuarda());
     query.setParam(QStringLiteral("p_codigo_empresa"), codigoEmpresa);
     query.open();
     std::vector<GuardTerminal> terminals;
@@ -67,11 +66,11 @@ struct Desfecho {
     QString mensagem;  // empty on a cancel
 };
 
-Desfecho percorre(double codigoEmpresa, const GuardOptions& options, GuardObserver& observer) {
+Desfecho percorre(double codigoEmpresa, GuardObserver& observer, int callsAhead) {
     const std::vector<GuardTerminal> terminais = guardTerminals(codigoEmpresa);
     const int total = static_cast<int>(terminais.size());
     // Goes before the message shows, aborting the calls still running.
-    TerminalChecker checker(terminais, options.callsAhead, &observer);
+    TerminalChecker checker(terminais, callsAhead, &observer);
     for (std::size_t i = 0; i < terminais.size(); ++i) {
         const GuardTerminal& terminal = terminais[i];
         observer.progress(terminal.codigoPdv, terminal.codigoEmpresa, static_cast<int>(i) + 1,
@@ -94,14 +93,8 @@ Desfecho percorre(double codigoEmpresa, const GuardOptions& options, GuardObserv
 
 }  // namespace pdv
 
-bool ExisteCaixaAbertoPDV(double codigoEmpresa) {
-    return ExisteCaixaAbertoPDV(codigoEmpresa, pdv::GuardOptions{});
-}
-
-bool ExisteCaixaAbertoPDV(double codigoEmpresa, const pdv::GuardOptions& options) {
-    pdv::WarningObserver warning;
-    pdv::GuardObserver& observer = options.observer != nullptr ? *options.observer : warning;
-    const pdv::Desfecho desfecho = pdv::percorre(codigoEmpresa, options, observer);
+bool ExisteCaixaAbertoPDV(double codigoEmpresa, pdv::GuardObserver& observer, int callsAhead) {
+    const pdv::Desfecho desfecho = pdv::percorre(codigoEmpresa, observer, callsAhead);
     if (!desfecho.mensagem.isEmpty()) {
         observer.message(desfecho.mensagem);
     }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "pdv/guardobserver.h"
-#include "pdv/pdv_change_guard.h"
+#include "guard/guardobserver.h"
+#include "guard/pdv_change_guard.h"
 #include "platform/data/database.h"
 #include "platform/oracle/connection.h"
 #include "support/qt_printers.h"

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "common/shared_data_routines.h"
 #include "formapagamento/formapagamento_sql.h"
 #include "platform/data/query.h"
+#include "platform/data/temporaryquery.h"
 #include "platform/soap/error.h"
 #include "platform/soap/httpclient.h"
 #include "platform/soap/interfacedescription.h"
@@ -77,7 +77,7 @@ void RegistraIsDM() {
 }
 
 TParametroWebService BuscaParametroWebService(double sequencialPdv) {
-    TemporaryQuery query(formapagamento::SqlParametroWebService());
+    data::TemporaryQuery query(formapagamento::SqlParametroWebService());
     query.setParam(QStringLiteral("pSequencialPDV"), sequencialPdv);
     query.open();
     TParametroWebService parametro;

@@ -1,5 +1,5 @@
 // IsDM registered as the library's load does, once for every test of this program.
-#include "pdv/U_ISDM_LogsIntegracaoPDVOffline.h"
+#include "guard/U_ISDM_LogsIntegracaoPDVOffline.h"
 
 namespace {
 

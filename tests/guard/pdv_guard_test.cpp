@@ -6,8 +6,8 @@
 #include <string>
 
 #include "guard_fixture.h"
-#include "support/program_runner.h"
 #include "simulatorprocess.h"
+#include "support/program_runner.h"
 #include "support/suite_fixture.h"
 
 namespace pdvtest {

@@ -1,14 +1,12 @@
 // The PDV change guard against a real suite and real simulated terminals on loopback.
-#include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
 #include <vector>
 
 #include "guard_fixture.h"
-#include "support/input.h"
-#include "support/modal_answerer.h"
 #include "simulatorprocess.h"
+#include "support/input.h"
 
 namespace pdvtest {
 namespace {
@@ -263,29 +261,6 @@ TEST(Guard, OfTwoBlockingCompaniesTheFirstIsNamed) {
 
         EXPECT_FALSE(shop.runGuard(7, walk).refused);
     }
-}
-
-TEST(Guard, ShowsItsMessageInTheWarningDialogWithASingleOk) {
-    Installation shop;
-    shop.company(3);
-    shop.pdv(7, 3, 1, "ONLINE");
-    shop.coupon(7, "2024-03-14 10:00:00", QVariant());
-    shop.opening(7, "A");
-    uitest::ModalAnswerer answerer;
-    answerer.answer(QMessageBox::Ok);
-    EXPECT_TRUE(ExisteCaixaAbertoPDV(0));
-    ASSERT_EQ(answerer.boxes().size(), 1);
-    const uitest::ModalAnswerer::Box& box = answerer.boxes().front();
-    EXPECT_EQ(box.objectName, "WarningBox");
-    EXPECT_EQ(box.caption, "Aviso");
-    EXPECT_EQ(box.icon, QMessageBox::Warning);
-    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    EXPECT_EQ(box.text, onlineMessage("1", "3").replace('\r', '\n'));
-    EXPECT_EQ(answerer.unexpected(), 0);
-
-    shop.exec("UPDATE NORVA_PDV.ABERTURA SET SITUACAO = 'F'");
-    EXPECT_FALSE(ExisteCaixaAbertoPDV(0));
-    EXPECT_EQ(answerer.boxes().size(), 1);  // nothing more was shown
 }
 
 // Asking ahead changes how long the walk takes, never what it answers: the same message, the
