@@ -153,7 +153,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         }
     });
 
-    applyTexts();
+    TF_ProcessarContabilizacaoInconsistencia::applyTexts();
     Q_Inconsistencia->open();
     atualizaTotal();
     // A failure of a creation handler is reported and does not stop the creation.
