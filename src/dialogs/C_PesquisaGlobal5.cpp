@@ -93,7 +93,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
 
     const dialogs::GradePesquisa grade = dialogs::CriaGradePesquisa(this);
     Query = grade.query;
-    Query->afterOpen = [this](data::Query&) { QueryAfterOpen(); };
+    Query->afterOpen = [this](data::DataSet&) { QueryAfterOpen(); };
     DataSource1 = grade.dataSource;
     DBGrid1 = grade.grid;
     DBGrid1->setWordWrap(false);
