@@ -70,17 +70,9 @@ void DataLineEdit::userEdited() {
 }
 
 void DataLineEdit::updateRecord() {
-    if (!modified_) {
-        return;
+    if (link_->updateRecord(modified_, text())) {
+        refresh();  // the value as the field holds it
     }
-    data::Field* f = field();
-    if (f == nullptr || !link_->editing()) {
-        refresh();
-        return;
-    }
-    f->setAsString(text());
-    modified_ = false;
-    refresh();  // the value as the field holds it
 }
 
 void DataLineEdit::focusInEvent(QFocusEvent* event) {

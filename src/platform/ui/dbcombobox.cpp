@@ -93,16 +93,7 @@ void DBComboBox::typed() {
 }
 
 void DBComboBox::updateRecord() {
-    if (!modified_) {
-        return;
-    }
-    data::Field* f = field();
-    if (f == nullptr || !link_->editing()) {
-        refresh();
-        return;
-    }
-    f->setAsString(currentText());
-    modified_ = false;
+    link_->updateRecord(modified_, currentText());
 }
 
 }  // namespace ui

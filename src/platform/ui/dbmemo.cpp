@@ -56,16 +56,7 @@ void DBMemo::refresh() {
 }
 
 void DBMemo::updateRecord() {
-    if (!modified_) {
-        return;
-    }
-    data::Field* f = field();
-    if (f == nullptr || !link_->editing()) {
-        refresh();
-        return;
-    }
-    f->setAsString(toPlainText());
-    modified_ = false;
+    link_->updateRecord(modified_, toPlainText());
 }
 
 void DBMemo::focusInEvent(QFocusEvent* event) {

@@ -63,6 +63,20 @@ bool FieldDataLink::edit() {
     return true;
 }
 
+bool FieldDataLink::updateRecord(bool& modified, const QString& text) {
+    if (!modified) {
+        return false;
+    }
+    data::Field* f = field();
+    if (f == nullptr || !editing()) {
+        refresh_();
+        return false;
+    }
+    f->setAsString(text);
+    modified = false;
+    return true;
+}
+
 void FieldDataLink::refresh() {
     guarded(control_, [this] { refresh_(); });
 }

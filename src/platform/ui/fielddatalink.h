@@ -36,6 +36,10 @@ public:
     /// Puts an open query into edit state for a change the user starts (the data source's
     /// automatic edit). False when there is no field to change; throws when the query refuses.
     bool edit();
+    /// Writes the text the user changed (`modified`) into the field and clears `modified`;
+    /// with no field to write, or the query out of insert or edit state, the control shows the
+    /// field again instead. True when the text was written.
+    bool updateRecord(bool& modified, const QString& text);
 
 private:
     void refresh();
