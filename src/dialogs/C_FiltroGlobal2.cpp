@@ -17,7 +17,7 @@
 #include "platform/ui/dbctrlgrid.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbnavigator.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/speedbutton.h"

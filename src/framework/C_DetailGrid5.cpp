@@ -15,7 +15,7 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/editcontrol.h"
 #include "platform/ui/exact_class.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/keypreview.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/messages.h"

@@ -19,7 +19,7 @@
 #include "platform/data/temporaryquery.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbgrid.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/speedbutton.h"

@@ -3,8 +3,8 @@
 #include <QFocusEvent>
 #include <exception>
 
+#include "exception_guard.h"
 #include "fielddatalink.h"
-#include "guard.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 

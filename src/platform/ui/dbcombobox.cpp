@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
+#include "exception_guard.h"
 #include "fielddatalink.h"
-#include "guard.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 

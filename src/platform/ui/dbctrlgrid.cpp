@@ -11,9 +11,9 @@
 
 #include "databound.h"
 #include "editcontrol.h"
-#include "guard.h"
+#include "exception_guard.h"
 #include "platform/data/query.h"
-#include "rowreader.h"
+#include "platform/data/row_walk.h"
 
 namespace ui {
 
@@ -91,7 +91,7 @@ void DBCtrlGrid::readTexts() {
     }
     const std::vector<QWidget*> shown = editors();
     std::vector<QStringList> read;
-    const bool walked = forEachRow(*q, [&](int) {
+    const bool walked = data::forEachRow(*q, [&](int) {
         QStringList row;
         for (QWidget* editor : shown) {
             const data::Field* f = q->findField(dynamic_cast<DataBound*>(editor)->dataField());

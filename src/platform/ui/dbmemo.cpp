@@ -2,8 +2,8 @@
 
 #include <QFocusEvent>
 
+#include "exception_guard.h"
 #include "fielddatalink.h"
-#include "guard.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "guard.h"
+#include "exception_guard.h"
 #include "platform/data/datasource.h"
 
 namespace ui {
