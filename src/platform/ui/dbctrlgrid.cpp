@@ -167,7 +167,9 @@ void DBCtrlGrid::paintEvent(QPaintEvent*) {
             frame.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
             style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
             const QStringList& texts = texts_[static_cast<size_t>(record)];
-            const QString text = e < static_cast<size_t>(texts.size()) ? texts[e] : QString();
+            const QString text = e < static_cast<size_t>(texts.size())
+                                     ? texts[static_cast<qsizetype>(e)]
+                                     : QString();
             painter.setPen(palette().color(QPalette::Text));
             painter.drawText(frame.rect.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
                              text);
