@@ -53,20 +53,9 @@ void DataLineEdit::refresh() {
 }
 
 void DataLineEdit::userEdited() {
-    if (modified_) {
-        return;
+    if (!modified_) {
+        link_->beginChange(modified_, startingEdit_);
     }
-    if (!link_->editing()) {
-        bool started = false;
-        startingEdit_ = true;
-        const bool ok = guarded(this, [&] { started = link_->edit(); });
-        startingEdit_ = false;
-        if (!ok || !started) {
-            refresh();  // nothing to change: the typed text goes
-            return;
-        }
-    }
-    modified_ = true;
 }
 
 void DataLineEdit::updateRecord() {

@@ -78,15 +78,8 @@ void DBComboBox::chosen(int index) {
 }
 
 void DBComboBox::typed() {
-    if (!modified_ && !link_->editing()) {
-        refreshing_ = true;
-        bool started = false;
-        const bool ok = guarded(this, [&] { started = link_->edit(); });
-        refreshing_ = false;
-        if (!ok || !started) {
-            refresh();
-            return;
-        }
+    if (!modified_ && !link_->beginChange(modified_, refreshing_)) {
+        return;
     }
     modified_ = true;
     emit changed();

@@ -25,19 +25,7 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), DataBound(this, [this]
         if (refreshing_ || modified_) {
             return;
         }
-        guarded(this, [this] {
-            if (!link_->editing()) {
-                bool started = false;
-                startingEdit_ = true;
-                const bool ok = guarded(this, [&] { started = link_->edit(); });
-                startingEdit_ = false;
-                if (!ok || !started) {
-                    refresh();
-                    return;
-                }
-            }
-            modified_ = true;
-        });
+        guarded(this, [this] { link_->beginChange(modified_, startingEdit_); });
     });
 }
 

@@ -63,6 +63,21 @@ bool FieldDataLink::edit() {
     return true;
 }
 
+bool FieldDataLink::beginChange(bool& modified, bool& quiet) {
+    if (!editing()) {
+        bool started = false;
+        quiet = true;
+        const bool ok = guarded(control_, [&] { started = edit(); });
+        quiet = false;
+        if (!ok || !started) {
+            refresh_();  // nothing to change: the typed text goes
+            return false;
+        }
+    }
+    modified = true;
+    return true;
+}
+
 bool FieldDataLink::updateRecord(bool& modified, const QString& text) {
     if (!modified) {
         return false;
