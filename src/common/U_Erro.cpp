@@ -15,7 +15,7 @@
 #include "platform/abort.h"
 #include "platform/data/database.h"
 #include "platform/data/temporaryquery.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/memo.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/popupmenu.h"

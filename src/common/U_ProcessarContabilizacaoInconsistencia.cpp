@@ -12,7 +12,7 @@
 #include "platform/report/painting.h"
 #include "platform/report/rows.h"
 #include "platform/ui/dbgrid.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/languagedispatcher.h"
 #include "platform/ui/speedbutton.h"
 #include "platform/ui/tableviewstyle.h"

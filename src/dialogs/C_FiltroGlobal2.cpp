@@ -17,7 +17,7 @@
 #include "platform/ui/dbctrlgrid.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbnavigator.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/speedbutton.h"
@@ -66,7 +66,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : framework::Form(parent) {
     criterio_ = new data::Query(this);
     criterio_->setObjectName(QStringLiteral("Q_Criterio"));
     framework::PreparaCriterios(*criterio_, Upd_Criterio);
-    criterio_->afterInsert = [this](data::Query&) { Q_CriterioNewRecord(); };
+    criterio_->afterInsert = [this](data::DataSet&) { Q_CriterioNewRecord(); };
     DS_Criterio = new data::DataSource(this);
     DS_Criterio->setObjectName(QStringLiteral("DS_Criterio"));
     DS_Criterio->setDataSet(criterio_);

@@ -15,7 +15,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/popupmenu.h"
@@ -93,7 +93,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : framework::Form(parent
 
     const dialogs::GradePesquisa grade = dialogs::CriaGradePesquisa(this);
     Query = grade.query;
-    Query->afterOpen = [this](data::Query&) { QueryAfterOpen(); };
+    Query->afterOpen = [this](data::DataSet&) { QueryAfterOpen(); };
     DataSource1 = grade.dataSource;
     DBGrid1 = grade.grid;
     DBGrid1->setWordWrap(false);

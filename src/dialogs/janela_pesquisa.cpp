@@ -7,7 +7,7 @@
 #include "partes_pesquisa.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/speedbutton.h"

@@ -13,7 +13,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/popupmenu.h"
 #include "platform/ui/speedbutton.h"

@@ -9,13 +9,13 @@
 #include "common/shared_data_routines.h"
 #include "enter_navigation.h"
 #include "ordenacao.h"
-#include "platform/data/database.h"
 #include "platform/data/query.h"
+#include "platform/data/transactionscope.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/editcontrol.h"
 #include "platform/ui/exact_class.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/keypreview.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/messages.h"
@@ -169,10 +169,7 @@ void TF_DetailGrid5::Grava() {
 }
 
 void TF_DetailGrid5::gravaRegistro(data::Query& ds, bool exclusao) {
-    data::Database& database = ds.database();
-    if (!database.inTransaction()) {
-        database.startTransaction();
-    }
+    data::TransactionScope transaction(ds.database());
     try {
         if (exclusao) {
             ds.deleteRecord();
@@ -181,13 +178,9 @@ void TF_DetailGrid5::gravaRegistro(data::Query& ds, bool exclusao) {
         }
         ds.applyUpdates();
         AposGravar(exclusao);
-        if (database.inTransaction()) {
-            database.commit();
-        }
+        transaction.commit();
     } catch (...) {
-        if (database.inTransaction()) {
-            database.rollback();
-        }
+        // The transaction rolls back as the failure leaves this function.
         if (exclusao) {
             Cancela();
         } else if (!ds.editing() && !ds.isEmpty()) {

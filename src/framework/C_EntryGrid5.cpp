@@ -14,7 +14,7 @@
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/popupmenu.h"
@@ -77,9 +77,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : framework::BandForm(parent) {
     MainTable->setDatabaseName(QString::fromLatin1(data::kDataBase));
     MainTable->setCachedUpdates(true);
     MainTable->setUpdateObject(&UPD_MainTable);
-    MainTable->afterOpen = [this](data::Query&) { MainTableAfterOpen(); };
-    MainTable->afterPost = [this](data::Query&) { MainTableAfterPost(); };
-    MainTable->afterDelete = [this](data::Query&) { MainTableAfterDelete(); };
+    MainTable->afterOpen = [this](data::DataSet&) { MainTableAfterOpen(); };
+    MainTable->afterPost = [this](data::DataSet&) { MainTableAfterPost(); };
+    MainTable->afterDelete = [this](data::DataSet&) { MainTableAfterDelete(); };
     DS_MainTable = new data::DataSource(this);
     DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
     DS_MainTable->setDataSet(MainTable);

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "enter_navigation.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/keypreview.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/popupmenu.h"

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 
 namespace framework {
 

@@ -19,7 +19,7 @@
 #include "platform/data/temporaryquery.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbgrid.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/speedbutton.h"
@@ -103,9 +103,9 @@ void TF_FormaPagamentoPDV::setupMainTable() {
     UPD_MainTable.setSql(data::UpdateSql::Kind::Modify, formapagamento::SqlAltera());
     UPD_MainTable.setSql(data::UpdateSql::Kind::Insert, formapagamento::SqlInclui());
     UPD_MainTable.setSql(data::UpdateSql::Kind::Delete, formapagamento::SqlExclui());
-    MainTable->afterInsert = [this](data::Query& q) { MainTableAfterInsert(q); };
-    MainTable->beforePost = [this](data::Query& q) { MainTableBeforePost(q); };
-    MainTable->beforeDelete = [this](data::Query& q) { MainTableBeforeDelete(q); };
+    MainTable->afterInsert = [this](data::DataSet& q) { MainTableAfterInsert(q); };
+    MainTable->beforePost = [this](data::DataSet& q) { MainTableBeforePost(q); };
+    MainTable->beforeDelete = [this](data::DataSet& q) { MainTableBeforeDelete(q); };
 }
 
 TF_FormaPagamentoPDVDetalhe* TF_FormaPagamentoPDV::detalhe() const {
@@ -180,7 +180,7 @@ std::unique_ptr<framework::FiltroDialogo> TF_FormaPagamentoPDV::criaFiltro() {
     return std::make_unique<TF_FiltroGlobal2>(this);
 }
 
-void TF_FormaPagamentoPDV::MainTableAfterInsert(data::Query& DataSet) {
+void TF_FormaPagamentoPDV::MainTableAfterInsert(data::DataSet& DataSet) {
     DataSet.fieldByName(QStringLiteral("ID_FORMA_PAGAMENTO"))
         .setAsFloat(ProximoValorSequencia(QStringLiteral("NORVA_PDV.SQ_FORMA_PAGAMENTO")));
     DataSet.fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO"))
@@ -193,14 +193,14 @@ void TF_FormaPagamentoPDV::MainTableAfterInsert(data::Query& DataSet) {
     DataSet.fieldByName(QStringLiteral("LIQUIDA_TITULO_DATA_EMISSAO")).setAsInteger(0);
 }
 
-void TF_FormaPagamentoPDV::MainTableBeforePost(data::Query& DataSet) {
+void TF_FormaPagamentoPDV::MainTableBeforePost(data::DataSet& DataSet) {
     const bool tipoBaixaComFoco = detalhe_ && detalhe_->dbedtTipoBaixa->hasFocus();
     if (const auto refused = formapagamento::recusaAoGravar(DataSet, tipoBaixaComFoco)) {
         mostraRecusa(*refused, detalhe_);
     }
 }
 
-void TF_FormaPagamentoPDV::MainTableBeforeDelete(data::Query& DataSet) {
+void TF_FormaPagamentoPDV::MainTableBeforeDelete(data::DataSet& DataSet) {
     if (const auto refused = formapagamento::recusaAoExcluir(DataSet)) {
         mostraRecusa(*refused, detalhe_);
     }

@@ -5,8 +5,9 @@
 #include "framework/C_EntryGrid5.h"
 
 namespace data {
+class DataSet;
 class Query;
-}
+}  // namespace data
 namespace ui {
 class DBGrid;
 }
@@ -29,12 +30,12 @@ public:
 
     /// Defaults of a new record: identifier, next code, active, in the closing, SEFAZ code 99,
     /// not settled on issue.
-    void MainTableAfterInsert(data::Query& DataSet);
+    void MainTableAfterInsert(data::DataSet& DataSet);
     /// The checks before a record is written; the first that fails tells the user, may move
     /// the focus on the detail screen, and aborts the post silently.
-    void MainTableBeforePost(data::Query& DataSet);
+    void MainTableBeforePost(data::DataSet& DataSet);
     /// Refuses to delete the system's own records (codes up to 6).
-    void MainTableBeforeDelete(data::Query& DataSet);
+    void MainTableBeforeDelete(data::DataSet& DataSet);
 
     /// How long the guard runs before its progress window shows.
     int guardProgressDelayMs = 400;

@@ -24,7 +24,7 @@
 #include "platform/ui/dblookupcombobox.h"
 #include "platform/ui/dbradiogroup.h"
 #include "platform/ui/dbtext.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/speedbutton.h"

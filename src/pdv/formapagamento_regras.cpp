@@ -20,7 +20,7 @@ constexpr int kMenorSefazDeVale = 5;
 
 // The record being written and what the rules know of the screen.
 struct Gravacao {
-    data::Query& registro;
+    data::DataSet& registro;
     bool tipoBaixaComFoco;
 
     data::Field& campo(const char* nome) const {
@@ -157,7 +157,7 @@ constexpr Regra kRegrasDeGravacao[] = {
 
 }  // namespace
 
-std::optional<Recusa> recusaAoGravar(data::Query& registro, bool tipoBaixaComFoco) {
+std::optional<Recusa> recusaAoGravar(data::DataSet& registro, bool tipoBaixaComFoco) {
     const Gravacao gravacao{registro, tipoBaixaComFoco};
     for (const Regra regra : kRegrasDeGravacao) {
         if (Decisao decisao = regra(gravacao)) {
@@ -167,7 +167,7 @@ std::optional<Recusa> recusaAoGravar(data::Query& registro, bool tipoBaixaComFoc
     return std::nullopt;
 }
 
-std::optional<Recusa> recusaAoExcluir(data::Query& registro) {
+std::optional<Recusa> recusaAoExcluir(data::DataSet& registro) {
     return recusaSe(registroDoSistema(
                         registro.fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).asInteger()),
                     Caixa::Atencao, msg::kExclusaoNaoPermitida);

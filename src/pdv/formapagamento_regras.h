@@ -5,7 +5,7 @@
 #include <optional>
 
 namespace data {
-class Query;
+class DataSet;
 }
 
 // The rules that keep a payment method valid, as decisions: what shows a refusal and where the
@@ -40,9 +40,9 @@ constexpr bool registroDoSistema(qint64 codigo) {
 /// way, a SEFAZ code other than 99 empties the payment-means description, which stays empty
 /// when a later check refuses. `tipoBaixaComFoco`: the write-off type's edit has the focus,
 /// so the user is still typing it. Throws the database's error.
-std::optional<Recusa> recusaAoGravar(data::Query& registro, bool tipoBaixaComFoco);
+std::optional<Recusa> recusaAoGravar(data::DataSet& registro, bool tipoBaixaComFoco);
 
 /// Refuses to delete a system record.
-std::optional<Recusa> recusaAoExcluir(data::Query& registro);
+std::optional<Recusa> recusaAoExcluir(data::DataSet& registro);
 
 }  // namespace formapagamento

@@ -22,7 +22,7 @@
 #include "pdv/U_FormaPagamentoPDV.h"
 #include "platform/data/database.h"
 #include "platform/data/parameterlist.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/messages.h"
 #include "qt_module_pinning.h"
 

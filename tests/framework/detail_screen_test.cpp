@@ -73,7 +73,7 @@ TEST_F(DetailScreenTest, AnUntouchedNewRecordClosesWithoutAQuestionAndIsGone) {
 
 TEST_F(DetailScreenTest, ANewRecordWithDefaultsAsksOnClose) {
     TF_EspecieLista& list = showList();
-    list.MainTable->afterInsert = [](data::Query& q) {
+    list.MainTable->afterInsert = [](data::DataSet& q) {
         q.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Nova"));
     };
     ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);

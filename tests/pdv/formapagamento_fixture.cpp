@@ -10,6 +10,7 @@
 #include "pdv/U_FormaPagamentoPDVDetalhe.h"
 #include "platform/abort.h"
 #include "platform/data/query.h"
+#include "platform/data/transactionscope.h"
 #include "suite/suite.h"
 #include "support/input.h"
 #include "support/modal_answerer.h"
@@ -28,29 +29,6 @@ Message box(const char* form, const char* caption, QMessageBox::Icon icon,
                    .buttons = button};
 }
 
-// Rolls back unless the attempt reached its commit.
-class Transaction final {
-public:
-    explicit Transaction(data::Database& database) : database_(database) {
-        database_.startTransaction();
-    }
-    ~Transaction() {
-        if (!committed_) {
-            database_.rollback();
-        }
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    void commit() {
-        database_.commit();
-        committed_ = true;
-    }
-
-private:
-    data::Database& database_;
-    bool committed_ = false;
-};
-
 Attempt run(data::Database& database, data::Query& query, const std::optional<Message>& expected,
             const std::function<void()>& change) {
     uitest::ModalAnswerer answerer;
@@ -59,7 +37,7 @@ Attempt run(data::Database& database, data::Query& query, const std::optional<Me
     }
     Attempt result;
     try {
-        Transaction transaction(database);
+        data::TransactionScope transaction(database);
         change();
         query.applyUpdates();
         transaction.commit();

@@ -8,7 +8,7 @@
 #include "pdv/U_FormaPagamentoPDV.h"
 #include "platform/abort.h"
 #include "platform/data/database.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/languagedispatcher.h"
 #include "platform/ui/memo.h"
 #include "platform/ui/speedbutton.h"

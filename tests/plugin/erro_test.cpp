@@ -20,7 +20,7 @@
 #include "common/U_Erro.h"
 #include "common/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/data/temporaryquery.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/memo.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/speedbutton.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <exception>
 
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 
 namespace uitest {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "dataset.h"
 #include "error.h"
 #include "platform/oracle/connection.h"
 #include "platform/oracle/error.h"
-#include "query.h"
 
 namespace data {
 namespace {
@@ -22,8 +22,8 @@ Database::Database(const QString& databaseName, QObject* parent)
 
 Database::~Database() {
     close();
-    for (Query* query : queries_) {
-        query->database_ = nullptr;
+    for (DataSet* dataSet : dataSets_) {
+        dataSet->database_ = nullptr;
     }
     std::erase(registry(), this);
 }
@@ -59,10 +59,10 @@ oracle::Connection& Database::connection() {
 }
 
 void Database::closeDataSets() {
-    // Closing a query may run its handlers, which may open or close others: work on a copy.
-    const std::vector<Query*> open = queries_;
-    for (Query* query : open) {
-        query->close();
+    // Closing a dataset may run its handlers, which may open or close others: work on a copy.
+    const std::vector<DataSet*> open = dataSets_;
+    for (DataSet* dataSet : open) {
+        dataSet->close();
     }
 }
 
@@ -84,14 +84,14 @@ bool Database::inTransaction() const {
     return connection_ && connection_->inTransaction();
 }
 
-void Database::attach(Query* query) {
-    if (std::find(queries_.begin(), queries_.end(), query) == queries_.end()) {
-        queries_.push_back(query);
+void Database::attach(DataSet* dataSet) {
+    if (std::find(dataSets_.begin(), dataSets_.end(), dataSet) == dataSets_.end()) {
+        dataSets_.push_back(dataSet);
     }
 }
 
-void Database::detach(Query* query) {
-    std::erase(queries_, query);
+void Database::detach(DataSet* dataSet) {
+    std::erase(dataSets_, dataSet);
 }
 
 }  // namespace data

@@ -18,7 +18,7 @@ class Connection;
 
 namespace data {
 
-class Query;
+class DataSet;
 
 /// The alias of the connection every statement of the library runs on.
 inline constexpr char kDataBase[] = "Data_Base";
@@ -64,16 +64,16 @@ public:
     bool inTransaction() const;
 
 private:
-    friend class Query;
-    void attach(Query* query);
-    void detach(Query* query);
+    friend class DataSet;
+    void attach(DataSet* dataSet);
+    void detach(DataSet* dataSet);
 
     QString name_;
     ParameterList params_;
     Login login_;
     std::set<std::string> packages_;
     std::unique_ptr<oracle::Connection> connection_;
-    std::vector<Query*> queries_;
+    std::vector<DataSet*> dataSets_;
 };
 
 }  // namespace data

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "dataset.h"
 #include "datetime.h"
 #include "error.h"
-#include "query.h"
 
 namespace data {
 namespace {
@@ -34,8 +34,9 @@ double parseNumber(const QString& text, const QString& fieldName) {
 
 }  // namespace
 
-Field::Field(Query& query, int index, QString name, FieldClass fieldClass, FieldKind kind, int size)
-    : query_(query),
+Field::Field(DataSet& dataSet, int index, QString name, FieldClass fieldClass, FieldKind kind,
+             int size)
+    : dataSet_(dataSet),
       index_(index),
       name_(std::move(name)),
       class_(fieldClass),
@@ -43,14 +44,14 @@ Field::Field(Query& query, int index, QString name, FieldClass fieldClass, Field
       size_(size) {}
 
 QVariant Field::value() const {
-    return query_.currentValue(index_);
+    return dataSet_.currentValue(index_);
 }
 
 QVariant Field::oldValue() const {
     if (kind_ != FieldKind::Data) {
         return {};
     }
-    return query_.originalValue(index_);
+    return dataSet_.originalValue(index_);
 }
 
 QString Field::textOf(const QVariant& v) const {
@@ -103,7 +104,7 @@ QDateTime Field::asDateTime() const {
 }
 
 void Field::setValue(const QVariant& value) {
-    query_.setCurrentValue(index_, convert(value));
+    dataSet_.setCurrentValue(index_, convert(value));
     if (isBlob()) {
         modified_ = true;
     }

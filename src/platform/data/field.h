@@ -6,7 +6,7 @@
 
 namespace data {
 
-class Query;
+class DataSet;
 
 /// The class of a field, from the declared type of its column.
 enum class FieldClass { String, Float, Integer, DateTime, Blob, Memo };
@@ -14,11 +14,11 @@ enum class FieldClass { String, Float, Integer, DateTime, Blob, Memo };
 /// have no value as read.
 enum class FieldKind { Data, Calculated, Lookup };
 
-/// One column of a query's current record. Reads and writes go to the query's current row (or
-/// its edit buffer while the query is in insert or edit state).
+/// One column of a dataset's current record. Reads and writes go to the dataset's current row
+/// (or its edit buffer while the dataset is in insert or edit state).
 class Field final {
 public:
-    Field(Query& query, int index, QString name, FieldClass fieldClass,
+    Field(DataSet& dataSet, int index, QString name, FieldClass fieldClass,
           FieldKind kind = FieldKind::Data, int size = 0);
 
     const QString& fieldName() const { return name_; }
@@ -46,7 +46,7 @@ public:
     QVariant asVariant() const { return value(); }
 
     /// Converts to the field's class; an empty text or null clears. Throws DataError when the
-    /// query is not in insert or edit state or the value does not convert.
+    /// dataset is not in insert or edit state or the value does not convert.
     void setValue(const QVariant& value);
     void setAsString(const QString& text);
     void setAsFloat(double value) { setValue(value); }
@@ -61,8 +61,8 @@ public:
     QVariant convert(const QVariant& value) const;
 
 private:
-    friend class Query;
-    Query& query_;
+    friend class DataSet;
+    DataSet& dataSet_;
     int index_;
     QString name_;
     FieldClass class_;

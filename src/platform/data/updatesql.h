@@ -4,7 +4,7 @@
 
 namespace data {
 
-/// The three statements that write a query's cached changes: a parameter named after a column
+/// The three statements that write a dataset's cached changes: a parameter named after a column
 /// takes the new value, one named OLD_ and the column the value as read.
 class UpdateSql final {
 public:

@@ -1,7 +1,7 @@
 #include "rows.h"
 
 #include "platform/data/query.h"
-#include "platform/ui/rowreader.h"
+#include "platform/data/row_walk.h"
 
 namespace report {
 
@@ -11,7 +11,7 @@ Rows Rows::of(data::Query& query) {
         names << query.field(i).fieldName();
     }
     Rows rows(names);
-    ui::forEachRow(query, [&](int) {
+    data::forEachRow(query, [&](int) {
         QStringList texts;
         texts.reserve(query.fieldCount());
         for (int i = 0; i < query.fieldCount(); ++i) {

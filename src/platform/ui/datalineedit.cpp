@@ -3,8 +3,8 @@
 #include <QFocusEvent>
 #include <exception>
 
+#include "exception_guard.h"
 #include "fielddatalink.h"
-#include "guard.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 
@@ -53,34 +53,15 @@ void DataLineEdit::refresh() {
 }
 
 void DataLineEdit::userEdited() {
-    if (modified_) {
-        return;
+    if (!modified_) {
+        link_->beginChange(modified_, startingEdit_);
     }
-    if (!link_->editing()) {
-        bool started = false;
-        startingEdit_ = true;
-        const bool ok = guarded(this, [&] { started = link_->edit(); });
-        startingEdit_ = false;
-        if (!ok || !started) {
-            refresh();  // nothing to change: the typed text goes
-            return;
-        }
-    }
-    modified_ = true;
 }
 
 void DataLineEdit::updateRecord() {
-    if (!modified_) {
-        return;
+    if (link_->updateRecord(modified_, text())) {
+        refresh();  // the value as the field holds it
     }
-    data::Field* f = field();
-    if (f == nullptr || !link_->editing()) {
-        refresh();
-        return;
-    }
-    f->setAsString(text());
-    modified_ = false;
-    refresh();  // the value as the field holds it
 }
 
 void DataLineEdit::focusInEvent(QFocusEvent* event) {

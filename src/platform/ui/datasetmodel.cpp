@@ -1,6 +1,6 @@
 #include "datasetmodel.h"
 
-#include "guard.h"
+#include "exception_guard.h"
 #include "platform/data/datasource.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"

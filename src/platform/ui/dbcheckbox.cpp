@@ -1,7 +1,7 @@
 #include "dbcheckbox.h"
 
+#include "exception_guard.h"
 #include "fielddatalink.h"
-#include "guard.h"
 #include "platform/data/field.h"
 
 namespace ui {

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
+#include "exception_guard.h"
 #include "fielddatalink.h"
-#include "guard.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 
@@ -78,31 +78,15 @@ void DBComboBox::chosen(int index) {
 }
 
 void DBComboBox::typed() {
-    if (!modified_ && !link_->editing()) {
-        refreshing_ = true;
-        bool started = false;
-        const bool ok = guarded(this, [&] { started = link_->edit(); });
-        refreshing_ = false;
-        if (!ok || !started) {
-            refresh();
-            return;
-        }
+    if (!modified_ && !link_->beginChange(modified_, refreshing_)) {
+        return;
     }
     modified_ = true;
     emit changed();
 }
 
 void DBComboBox::updateRecord() {
-    if (!modified_) {
-        return;
-    }
-    data::Field* f = field();
-    if (f == nullptr || !link_->editing()) {
-        refresh();
-        return;
-    }
-    f->setAsString(currentText());
-    modified_ = false;
+    link_->updateRecord(modified_, currentText());
 }
 
 }  // namespace ui

@@ -11,9 +11,9 @@
 
 #include "databound.h"
 #include "editcontrol.h"
-#include "guard.h"
+#include "exception_guard.h"
 #include "platform/data/query.h"
-#include "rowreader.h"
+#include "platform/data/row_walk.h"
 
 namespace ui {
 
@@ -91,7 +91,7 @@ void DBCtrlGrid::readTexts() {
     }
     const std::vector<QWidget*> shown = editors();
     std::vector<QStringList> read;
-    const bool walked = forEachRow(*q, [&](int) {
+    const bool walked = data::forEachRow(*q, [&](int) {
         QStringList row;
         for (QWidget* editor : shown) {
             const data::Field* f = q->findField(dynamic_cast<DataBound*>(editor)->dataField());
@@ -167,7 +167,9 @@ void DBCtrlGrid::paintEvent(QPaintEvent*) {
             frame.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
             style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
             const QStringList& texts = texts_[static_cast<size_t>(record)];
-            const QString text = e < static_cast<size_t>(texts.size()) ? texts[e] : QString();
+            const QString text = e < static_cast<size_t>(texts.size())
+                                     ? texts[static_cast<qsizetype>(e)]
+                                     : QString();
             painter.setPen(palette().color(QPalette::Text));
             painter.drawText(frame.rect.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
                              text);

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "guard.h"
+#include "exception_guard.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 

@@ -1,11 +1,11 @@
 #include "dblookupcombobox.h"
 
+#include "exception_guard.h"
 #include "fielddatalink.h"
-#include "guard.h"
 #include "platform/data/datasource.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
-#include "rowreader.h"
+#include "platform/data/row_walk.h"
 
 namespace ui {
 namespace {
@@ -57,7 +57,7 @@ void DBLookupComboBox::reloadList() {
     data::Field* key = list != nullptr && list->active() ? list->findField(keyField_) : nullptr;
     data::Field* shown = list != nullptr && list->active() ? list->findField(listField_) : nullptr;
     if (key != nullptr && shown != nullptr) {
-        forEachRow(*list, [&](int) {
+        data::forEachRow(*list, [&](int) {
             addItem(shown->asString(), key->value());
             setItemData(count() - 1, key->asString(), kKeyTextRole);
         });

@@ -2,8 +2,8 @@
 
 #include <QFocusEvent>
 
+#include "exception_guard.h"
 #include "fielddatalink.h"
-#include "guard.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 
@@ -25,19 +25,7 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), DataBound(this, [this]
         if (refreshing_ || modified_) {
             return;
         }
-        guarded(this, [this] {
-            if (!link_->editing()) {
-                bool started = false;
-                startingEdit_ = true;
-                const bool ok = guarded(this, [&] { started = link_->edit(); });
-                startingEdit_ = false;
-                if (!ok || !started) {
-                    refresh();
-                    return;
-                }
-            }
-            modified_ = true;
-        });
+        guarded(this, [this] { link_->beginChange(modified_, startingEdit_); });
     });
 }
 
@@ -56,16 +44,7 @@ void DBMemo::refresh() {
 }
 
 void DBMemo::updateRecord() {
-    if (!modified_) {
-        return;
-    }
-    data::Field* f = field();
-    if (f == nullptr || !link_->editing()) {
-        refresh();
-        return;
-    }
-    f->setAsString(toPlainText());
-    modified_ = false;
+    link_->updateRecord(modified_, toPlainText());
 }
 
 void DBMemo::focusInEvent(QFocusEvent* event) {

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "guard.h"
+#include "exception_guard.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 

@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "exception_guard.h"
 #include "fielddatalink.h"
-#include "guard.h"
 #include "platform/data/field.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QWidget>
 
-#include "guard.h"
+#include "exception_guard.h"
 
 namespace ui {
 

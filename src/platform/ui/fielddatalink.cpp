@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "guard.h"
+#include "exception_guard.h"
 #include "platform/data/datasource.h"
 
 namespace ui {
@@ -60,6 +60,35 @@ bool FieldDataLink::edit() {
         return false;
     }
     dataSet()->edit();
+    return true;
+}
+
+bool FieldDataLink::beginChange(bool& modified, bool& quiet) {
+    if (!editing()) {
+        bool started = false;
+        quiet = true;
+        const bool ok = guarded(control_, [&] { started = edit(); });
+        quiet = false;
+        if (!ok || !started) {
+            refresh_();  // nothing to change: the typed text goes
+            return false;
+        }
+    }
+    modified = true;
+    return true;
+}
+
+bool FieldDataLink::updateRecord(bool& modified, const QString& text) {
+    if (!modified) {
+        return false;
+    }
+    data::Field* f = field();
+    if (f == nullptr || !editing()) {
+        refresh_();
+        return false;
+    }
+    f->setAsString(text);
+    modified = false;
     return true;
 }
 

@@ -36,6 +36,15 @@ public:
     /// Puts an open query into edit state for a change the user starts (the data source's
     /// automatic edit). False when there is no field to change; throws when the query refuses.
     bool edit();
+    /// A change the user begins in the control: puts the query into edit state unless it is
+    /// there already, with `quiet` raised meanwhile so the control ignores the refreshes that
+    /// causes, and marks the control's text `modified`. When the query refuses or there is no
+    /// field, the control shows the field again instead and the result is false.
+    bool beginChange(bool& modified, bool& quiet);
+    /// Writes the text the user changed (`modified`) into the field and clears `modified`;
+    /// with no field to write, or the query out of insert or edit state, the control shows the
+    /// field again instead. True when the text was written.
+    bool updateRecord(bool& modified, const QString& text);
 
 private:
     void refresh();

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "guard.h"
+#include "exception_guard.h"
 
 namespace ui {
 namespace {

@@ -1,6 +1,6 @@
 #include "popupmenu.h"
 
-#include "guard.h"
+#include "exception_guard.h"
 #include "menuitem.h"
 
 namespace ui {

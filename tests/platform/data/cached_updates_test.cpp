@@ -180,17 +180,17 @@ TEST_F(CachedUpdates, ARowChangedByAnotherSessionIsNotOverwrittenSilently) {
 
 TEST_F(CachedUpdates, HandlersRunAndAnAbortStopsThePost) {
     QStringList events;
-    main_.query.afterInsert = [&](Query& q) {
+    main_.query.afterInsert = [&](data::DataSet& q) {
         events << QStringLiteral("afterInsert");
         q.fieldByName(QStringLiteral("ATIVO")).setAsInteger(1);
     };
-    main_.query.beforePost = [&](Query& q) {
+    main_.query.beforePost = [&](data::DataSet& q) {
         events << QStringLiteral("beforePost");
         if (q.fieldByName(QStringLiteral("DESCRICAO")).asString().trimmed().isEmpty()) {
             throw platform::Abort();
         }
     };
-    main_.query.afterPost = [&](Query&) { events << QStringLiteral("afterPost"); };
+    main_.query.afterPost = [&](data::DataSet&) { events << QStringLiteral("afterPost"); };
     main_.query.append();
     EXPECT_EQ(field("ATIVO").asInteger(), 1);
     EXPECT_THROW(main_.query.post(), platform::Abort);

@@ -3,6 +3,7 @@
 
 #include "data_fixture.h"
 #include "platform/data/parameterlist.h"
+#include "platform/data/transactionscope.h"
 #include "platform/oracle/error.h"
 #include "platform/oracle/statement.h"
 #include "suite/suite.h"
@@ -120,6 +121,39 @@ TEST_F(DatabaseTest, RollbackUndoesWhatTheTransactionWrote) {
     insert.execSql();  // outside a transaction each statement commits by itself
     EXPECT_EQ(column("SELECT DESCRICAO FROM NORVA_PDV.FORMA_PAGAMENTO"),
               std::vector<QString>{QStringLiteral("Pix")});
+}
+
+// A save's scope commits or rolls back whatever transaction is active, one begun outside it too.
+TEST_F(DatabaseTest, ATransactionScopeKeepsOnlyWhatItCommitted) {
+    struct Case {
+        bool outer;
+        bool commit;
+        bool kept;
+    };
+    for (const Case c : {Case{false, true, true}, Case{false, false, false}, Case{true, true, true},
+                         Case{true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "outer " << c.outer << ", commit " << c.commit);
+        exec("DELETE FROM NORVA_PDV.FORMA_PAGAMENTO");
+        Query insert;
+        insert.setDatabaseName(QStringLiteral("data_base"));
+        insert.setSql({QStringLiteral(
+            "INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, "
+            "CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO) VALUES (50, 50, 'Pix', 9)")});
+        if (c.outer) {
+            database_->startTransaction();
+        }
+        {
+            data::TransactionScope transaction(*database_);
+            EXPECT_TRUE(database_->inTransaction());
+            insert.execSql();
+            if (c.commit) {
+                transaction.commit();
+            }
+        }
+        EXPECT_FALSE(database_->inTransaction());
+        EXPECT_EQ(column("SELECT DESCRICAO FROM NORVA_PDV.FORMA_PAGAMENTO").size(),
+                  c.kept ? 1U : 0U);
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/exact_class.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/panel.h"

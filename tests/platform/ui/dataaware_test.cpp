@@ -18,7 +18,7 @@
 #include "platform/ui/dbnavigator.h"
 #include "platform/ui/dbradiogroup.h"
 #include "platform/ui/dbtext.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "support/input.h"
 #include "ui_fixture.h"
 

@@ -157,7 +157,7 @@ TEST_F(Grid, GridAndCursorFollowEachOther) {
 
     // A record that fails to post keeps the grid on it.
     uitest::HookRecorder hook;
-    query().beforePost = [](data::Query&) { throw std::runtime_error("Descrição obrigatória"); };
+    query().beforePost = [](data::DataSet&) { throw std::runtime_error("Descrição obrigatória"); };
     query().edit();
     grid.setCurrentIndex(grid.model()->index(2, 3));
     EXPECT_EQ(hook.messages, QStringList{QStringLiteral("Descrição obrigatória")});

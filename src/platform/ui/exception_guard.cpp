@@ -1,4 +1,4 @@
-#include "guard.h"
+#include "exception_guard.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -9,7 +9,7 @@
 
 #include "platform/abort.h"
 #include "platform/data/error.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/exception_guard.h"
 #include "platform/ui/messages.h"
 #include "support/input.h"
 #include "support/modal_answerer.h"
