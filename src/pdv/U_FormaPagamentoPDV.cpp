@@ -79,7 +79,7 @@ TF_FormaPagamentoPDV::TF_FormaPagamentoPDV(QWidget* parent)
     setupGrid();
     B_Localiza->hide();
     B_Print->hide();
-    applyTexts();
+    TF_FormaPagamentoPDV::applyTexts();
     // A failure of a creation handler is reported and does not stop the creation.
     ui::guarded(this, [this] { FormCreate(); });
 }
