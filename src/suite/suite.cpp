@@ -9,9 +9,10 @@
 #include <system_error>
 
 #include "demo_data.h"
-#include "native_statement.h"
 #include "packages.h"
 #include "platform/oracle/error.h"
+#include "platform/oracle/native_sql.h"
+#include "platform/oracle/nativestatement.h"
 #include "schema.h"
 #include "users.h"
 #include "volume_data.h"
@@ -109,7 +110,7 @@ void fill(oracle::Connection& connection, const CreateOptions& options) {
     const bool demo =
         options.demo || options.pdvs > 0 || options.coupons > 0 || options.methods > 0;
     // Enough cache to build the coupon indexes of a volume suite in memory.
-    executeNative(db, "PRAGMA NORVA_PDV.cache_size = -131072");
+    oracle::executeNative(db, "PRAGMA NORVA_PDV.cache_size = -131072");
     connection.begin();
     createSchema(db);
     insertReferenceData(db);
@@ -125,10 +126,11 @@ void fill(oracle::Connection& connection, const CreateOptions& options) {
     }
     createIndexes(db);
     // The sequence starts above every identifier in use.
-    executeNative(db,
-                  "UPDATE NORVA_PDV.SYS_SEQUENCE SET LAST_VALUE ="
-                  " (SELECT IFNULL(MAX(ID_FORMA_PAGAMENTO), 0) FROM NORVA_PDV.FORMA_PAGAMENTO)"
-                  " WHERE NAME = 'SQ_FORMA_PAGAMENTO'");
+    oracle::executeNative(
+        db,
+        "UPDATE NORVA_PDV.SYS_SEQUENCE SET LAST_VALUE ="
+        " (SELECT IFNULL(MAX(ID_FORMA_PAGAMENTO), 0) FROM NORVA_PDV.FORMA_PAGAMENTO)"
+        " WHERE NAME = 'SQ_FORMA_PAGAMENTO'");
     connection.commit();
 }
 
@@ -192,8 +194,8 @@ std::unique_ptr<oracle::Connection> open(const fs::path& dir, const std::string&
 bool userExists(const fs::path& dir, const std::string& name) {
     requireSuite(dir);
     const auto connection = oracle::Connection::open(connectionOptions(dir, false));
-    NativeStatement query(connection->handle(),
-                          "SELECT 1 FROM NORVA.USUARIO WHERE NOME_USUARIO = ?");
+    oracle::NativeStatement query(connection->handle(),
+                                  "SELECT 1 FROM NORVA.USUARIO WHERE NOME_USUARIO = ?");
     query.bind(1, userName(name));
     return query.step();
 }

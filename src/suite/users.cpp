@@ -1,9 +1,9 @@
 #include "users.h"
 
-#include "native_statement.h"
 #include "password.h"
 #include "platform/oracle/error.h"
 #include "platform/oracle/lexer.h"
+#include "platform/oracle/nativestatement.h"
 #include "schema.h"
 
 namespace suite {
@@ -24,8 +24,8 @@ void setRight(sqlite3* db, const std::string& user, const char* column, std::opt
     if (!value) {
         return;
     }
-    NativeStatement update(db, std::string("UPDATE NORVA.USUARIO_PROGRAMA SET ") + column +
-                                   " = ? WHERE NOME_USUARIO = ? AND NUMERO_PROGRAMA = ?");
+    oracle::NativeStatement update(db, std::string("UPDATE NORVA.USUARIO_PROGRAMA SET ") + column +
+                                           " = ? WHERE NOME_USUARIO = ? AND NUMERO_PROGRAMA = ?");
     update.bind(1, *value).bind(2, user).bind(3, kPaymentMethodProgram).run();
 }
 
@@ -35,7 +35,7 @@ void setRight(sqlite3* db, const std::string& user, const char* column, std::opt
 void upgradeHash(sqlite3* db, const std::string& name, const std::string& password,
                  const std::string& stored) {
     try {
-        NativeStatement update(
+        oracle::NativeStatement update(
             db, "UPDATE NORVA.USUARIO SET SENHA = ? WHERE NOME_USUARIO = ? AND SENHA = ?");
         update.bind(1, hashPassword(password)).bind(2, name).bind(3, stored).run();
     } catch (const std::exception&) {
@@ -54,9 +54,9 @@ std::optional<double> authenticate(sqlite3* db, const std::string& user,
     std::string stored;
     std::optional<double> company;
     {
-        NativeStatement query(db,
-                              "SELECT SENHA, CODIGO_EMPRESA FROM NORVA.USUARIO"
-                              " WHERE NOME_USUARIO = ?");
+        oracle::NativeStatement query(db,
+                                      "SELECT SENHA, CODIGO_EMPRESA FROM NORVA.USUARIO"
+                                      " WHERE NOME_USUARIO = ?");
         query.bind(1, name);
         if (!query.step()) {
             spendVerificationTime(password);
@@ -90,27 +90,29 @@ void applyUserChange(sqlite3* db, const std::string& user, const UserChange& cha
     if (change.password) {
         requireUsablePassword(*change.password);
     }
-    NativeStatement exists(db, "SELECT 1 FROM NORVA.USUARIO WHERE NOME_USUARIO = ?");
+    oracle::NativeStatement exists(db, "SELECT 1 FROM NORVA.USUARIO WHERE NOME_USUARIO = ?");
     exists.bind(1, name);
     if (!exists.step()) {
         if (!change.password) {
             throw oracle::Error("user " + name + " does not exist; a new user needs a password");
         }
-        NativeStatement insert(db, "INSERT INTO NORVA.USUARIO (NOME_USUARIO, SENHA) VALUES (?, ?)");
+        oracle::NativeStatement insert(
+            db, "INSERT INTO NORVA.USUARIO (NOME_USUARIO, SENHA) VALUES (?, ?)");
         insert.bind(1, name).bind(2, hashPassword(*change.password)).run();
     } else if (change.password) {
-        NativeStatement update(db, "UPDATE NORVA.USUARIO SET SENHA = ? WHERE NOME_USUARIO = ?");
+        oracle::NativeStatement update(db,
+                                       "UPDATE NORVA.USUARIO SET SENHA = ? WHERE NOME_USUARIO = ?");
         update.bind(1, hashPassword(*change.password)).bind(2, name).run();
     }
     if (change.company) {
-        NativeStatement update(
+        oracle::NativeStatement update(
             db, "UPDATE NORVA.USUARIO SET CODIGO_EMPRESA = ? WHERE NOME_USUARIO = ?");
         update.bind(1, *change.company).bind(2, name).run();
     }
     if (change.noInsert || change.noUpdate || change.noDelete) {
-        NativeStatement insert(db,
-                               "INSERT OR IGNORE INTO NORVA.USUARIO_PROGRAMA"
-                               " (NOME_USUARIO, NUMERO_PROGRAMA) VALUES (?, ?)");
+        oracle::NativeStatement insert(db,
+                                       "INSERT OR IGNORE INTO NORVA.USUARIO_PROGRAMA"
+                                       " (NOME_USUARIO, NUMERO_PROGRAMA) VALUES (?, ?)");
         insert.bind(1, name).bind(2, kPaymentMethodProgram).run();
         setRight(db, name, "NO_INSERT", change.noInsert);
         setRight(db, name, "NO_UPDATE", change.noUpdate);
