@@ -11,7 +11,6 @@
 #include "platform/oracle/function_support.h"
 #include "platform/oracle/native_sql.h"
 #include "platform/oracle/nativestatement.h"
-#include "schema.h"
 
 namespace suite {
 namespace {

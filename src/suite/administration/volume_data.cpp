@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "administration.h"
 #include "platform/oracle/error.h"
 #include "platform/oracle/nativestatement.h"
-#include "suite.h"
 
 namespace suite {
 namespace {

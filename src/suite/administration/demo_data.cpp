@@ -1,7 +1,7 @@
 #include "demo_data.h"
 
 #include "platform/oracle/nativestatement.h"
-#include "row_inserter.h"
+#include "table_rows.h"
 
 namespace suite {
 namespace {

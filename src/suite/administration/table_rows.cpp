@@ -1,4 +1,4 @@
-#include "row_inserter.h"
+#include "table_rows.h"
 
 namespace suite {
 
