@@ -19,6 +19,7 @@
 #include "platform/oracle/connection.h"
 #include "platform/oracle/translator.h"
 #include "statements.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 
 namespace bench {
@@ -95,11 +96,11 @@ void datasetBench(const std::filesystem::path& suiteDir, const std::string& pass
     }
     auto connection = suite::open(suiteDir, suite::kAdministrator, password);
 
-    data::Database database(QStringLiteral("data_base"));
-    database.setPackages(suite::packageNames());
+    data::Database database(QString::fromLatin1(data::kDataBase));
+    suite::prepareDatabase(database);
     database.setHandle(connection->handle());
     data::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setDatabaseName(QString::fromLatin1(data::kDataBase));
     query.setSql(formapagamento::SqlLeitura());
 
     const auto translation = connection->translator().translate(readStatement());

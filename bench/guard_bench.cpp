@@ -8,8 +8,8 @@
 #include "figures.h"
 #include "platform/oracle/statement.h"
 #include "statements.h"
+#include "suite/administration/volume_data.h"
 #include "suite/suite.h"
-#include "suite/volume_data.h"
 
 namespace bench {
 namespace {

@@ -13,8 +13,10 @@
 #include "guard/terminalchecker.h"
 #include "platform/data/database.h"
 #include "platform/oracle/statement.h"
-#include "suite/suite.h"
 #include "simulatorprocess.h"
+#include "suite/administration/administration.h"
+#include "suite/login.h"
+#include "suite/suite.h"
 
 namespace bench {
 namespace {
@@ -85,8 +87,8 @@ public:
             coupon.step();
         }
         connection_->executeNative("COMMIT");
-        database_ = std::make_unique<data::Database>(QStringLiteral("data_base"));
-        database_->setPackages(suite::packageNames());
+        database_ = std::make_unique<data::Database>(QString::fromLatin1(data::kDataBase));
+        suite::prepareDatabase(*database_);
         database_->setHandle(connection_->handle());
     }
 

@@ -15,6 +15,7 @@
 #include "platform/data/query.h"
 #include "pluginlibrary.h"
 #include "statements.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 
 namespace bench {
@@ -83,11 +84,11 @@ void screenBench(const std::filesystem::path& suiteDir, const std::string& passw
     int expected = 0;
     double readBest = std::numeric_limits<double>::max();
     {
-        data::Database database(QStringLiteral("data_base"));
-        database.setPackages(suite::packageNames());
+        data::Database database(QString::fromLatin1(data::kDataBase));
+        suite::prepareDatabase(database);
         database.setHandle(connection->handle());
         data::Query query;
-        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setDatabaseName(QString::fromLatin1(data::kDataBase));
         query.setSql(formapagamento::SqlLeitura());
         for (int round = 0; round <= kRounds; ++round) {
             query.close();

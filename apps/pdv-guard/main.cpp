@@ -10,6 +10,7 @@
 #include "guard/pdv_change_guard.h"
 #include "platform/data/database.h"
 #include "printingobserver.h"
+#include "suite/login.h"
 #include "suite/settings.h"
 #include "suite/suite.h"
 #include "terminallisting.h"
@@ -27,8 +28,8 @@ int run(const CommandLine& line) {
         suite::open(line.suiteDir.toStdString(), suite::kAdministrator,
                     suite::Settings::load().value("administrator_password"));
     // The guard's statements name this connection, as in the plug-in.
-    data::Database database(QStringLiteral("data_base"));
-    database.setPackages(suite::packageNames());
+    data::Database database(QString::fromLatin1(data::kDataBase));
+    suite::prepareDatabase(database);
     database.setHandle(connection->handle());
     if (line.all) {
         return listTerminals(line.company, stdout) ? kRefused : kPasses;

@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "commands.h"
 #include "passwords.h"
+#include "suite/administration/administration.h"
 #include "suite/suite.h"
 
 namespace suitedb {

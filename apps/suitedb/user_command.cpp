@@ -1,5 +1,6 @@
 #include "arguments.h"
 #include "commands.h"
+#include "suite/administration/administration.h"
 #include "suite/password_input.h"
 #include "suite/suite.h"
 

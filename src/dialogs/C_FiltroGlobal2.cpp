@@ -11,6 +11,7 @@
 #include "common/texts.h"
 #include "filtro_sql.h"
 #include "framework/criterios.h"
+#include "platform/data/database.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbcombobox.h"
@@ -72,7 +73,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : framework::Form(parent) {
     DS_Criterio->setDataSet(criterio_);
     QryTeste = new data::Query(this);
     QryTeste->setObjectName(QStringLiteral("QryTeste"));
-    QryTeste->setDatabaseName(QStringLiteral("Data_Base"));
+    QryTeste->setDatabaseName(QString::fromLatin1(data::kDataBase));
 
     const dialogs::BandaOkCancela banda = dialogs::CriaBandaOkCancela(this);
     Panel_ToolBar = banda.banda.panel;

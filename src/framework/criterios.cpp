@@ -1,5 +1,6 @@
 #include "criterios.h"
 
+#include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
 
@@ -16,7 +17,7 @@ QStringList SqlCriterios() {
 }
 
 void PreparaCriterios(data::Query& query, data::UpdateSql& update) {
-    query.setDatabaseName(QStringLiteral("Data_base"));
+    query.setDatabaseName(QString::fromLatin1(data::kDataBase));
     query.setSql(SqlCriterios());
     update.setSql(data::UpdateSql::Kind::Modify,
                   {QStringLiteral("/* inserido para permitir alterar */")});

@@ -12,7 +12,7 @@ namespace framework {
 /// The statement of an empty filter criteria table: five text columns, no rows.
 QStringList SqlCriterios();
 
-/// Makes `query` a criteria table on "Data_base" kept in its cache through `update`, whose
+/// Makes `query` a criteria table on "Data_Base" kept in its cache through `update`, whose
 /// statements are comments only and never sent.
 void PreparaCriterios(data::Query& query, data::UpdateSql& update);
 

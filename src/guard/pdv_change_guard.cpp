@@ -3,6 +3,7 @@
 #include "common/texts.h"
 #include "formapagamento/formapagamento_sql.h"
 #include "guardobserver.h"
+#include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/data/temporaryquery.h"
 #include "terminalchecker.h"
@@ -13,7 +14,7 @@ namespace {
 // lower case.
 bool countAboveZero(const QStringList& sql, double sequencialPdv) {
     data::Query query;
-    query.setDatabaseName(QStringLiteral("data_base"));
+    query.setDatabaseName(QString::fromLatin1(data::kDataBase));
     query.setSql(sql);
     query.setParam(QStringLiteral("P_SEQUENCIAL_PDV"), sequencialPdv);
     query.open();

@@ -4,26 +4,20 @@
 #include "platform/oracle/connection.h"
 #include "platform/ui/languagedispatcher.h"
 #include "plugin_settings.h"
-#include "suite/suite.h"
+#include "suite/login.h"
 
 TDataModule_Library* DataModule_Library = nullptr;
 
 TDataModule_Library::TDataModule_Library(QObject* parent)
     : QObject(parent),
       siLangDispatcher_Main(new ui::LanguageDispatcher(QStringLiteral(":/i18n/formaspdv"), this)),
-      Database1(new data::Database(QStringLiteral("data_base"), this)) {
+      Database1(new data::Database(QString::fromLatin1(data::kDataBase), this)) {
     setObjectName(QStringLiteral("DataModule_Library"));
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     Database1->setObjectName(QStringLiteral("Database1"));
     Database1->params() = plugin::loadedParameters();
-    Database1->setPackages(suite::packageNames());
-    // Without a handle from the host, the first dataset that opens logs in with the parameters:
-    // the server name is the suite's directory.
-    Database1->setLogin([](const data::ParameterList& params) {
-        return suite::open(params.value(QStringLiteral("SERVER NAME")).toStdString(),
-                           params.value(QStringLiteral("USER NAME")).toStdString(),
-                           params.value(QStringLiteral("PASSWORD")).toStdString());
-    });
+    // Without a handle from the host, the first dataset that opens logs in with the parameters.
+    suite::prepareDatabase(*Database1);
 }
 
 TDataModule_Library::~TDataModule_Library() {

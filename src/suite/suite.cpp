@@ -1,20 +1,11 @@
 #include "suite.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <system_error>
 
-#include "demo_data.h"
-#include "native_statement.h"
+#include "authentication.h"
 #include "packages.h"
 #include "platform/oracle/error.h"
-#include "schema.h"
-#include "users.h"
-#include "volume_data.h"
+#include "suite_files.h"
 
 namespace suite {
 namespace {
@@ -22,15 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kMainFile[] = "suite.db";
-constexpr int kDemoStartCompany = 1;
-
-std::vector<fs::path> suiteFiles(const fs::path& dir) {
-    std::vector<fs::path> files{dir / kMainFile};
-    for (const std::string& schema : schemaNames()) {
-        files.push_back(dir / (schema + ".db"));
-    }
-    return files;
-}
 
 oracle::Connection::Options connectionOptions(const fs::path& dir, bool create) {
     oracle::Connection::Options options;
@@ -53,85 +35,6 @@ void requireSuite(const fs::path& dir) {
     }
 }
 
-fs::path withoutTrailingSlash(const fs::path& path) {
-    return path.has_filename() ? path : path.parent_path();
-}
-
-// A new folder that only its owner may enter, on the same file system as `target`: inside it
-// when it is a folder already, else beside it.
-fs::path makePrivateDirectory(const fs::path& target) {
-    std::error_code error;
-    const fs::path parent = fs::is_directory(target, error) ? target : target.parent_path();
-    std::string pattern =
-        (parent / ("." + target.filename().string() + ".creating-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw oracle::Error("cannot create " + target.string() + ": " +
-                            std::generic_category().message(errno));
-    }
-    return pattern;
-}
-
-// Puts the built suite at `target`: renames the folder, or, into a folder that is there
-// already, links each file in (never over an existing one), the main file last, since it marks
-// a suite.
-void moveIntoPlace(const fs::path& building, const fs::path& target) {
-    if (building.parent_path() != target) {
-        if (::rename(building.c_str(), target.c_str()) != 0) {
-            throw oracle::Error("cannot create " + target.string() + ": " +
-                                std::generic_category().message(errno));
-        }
-        return;
-    }
-    std::error_code error;
-    std::vector<fs::path> files = suiteFiles(building);
-    std::rotate(files.begin(), files.begin() + 1, files.end());
-    std::vector<fs::path> placed;
-    for (const fs::path& file : files) {
-        const fs::path to = target / file.filename();
-        if (::link(file.c_str(), to.c_str()) != 0) {
-            const int failure = errno;
-            for (const fs::path& done : placed) {
-                fs::remove(done, error);
-            }
-            if (failure == EEXIST) {
-                throw oracle::Error("a suite database already exists in " + target.string());
-            }
-            throw oracle::Error("cannot create " + to.string() + ": " +
-                                std::generic_category().message(failure));
-        }
-        placed.push_back(to);
-    }
-    fs::remove_all(building, error);
-}
-
-void fill(oracle::Connection& connection, const CreateOptions& options) {
-    sqlite3* db = connection.handle();
-    const bool demo =
-        options.demo || options.pdvs > 0 || options.coupons > 0 || options.methods > 0;
-    // Enough cache to build the coupon indexes of a volume suite in memory.
-    executeNative(db, "PRAGMA NORVA_PDV.cache_size = -131072");
-    connection.begin();
-    createSchema(db);
-    insertReferenceData(db);
-    UserChange administrator;
-    administrator.password = options.administratorPassword;
-    if (demo) {
-        administrator.company = kDemoStartCompany;
-    }
-    applyUserChange(db, kAdministrator, administrator);
-    if (demo) {
-        insertDemoData(db);
-        insertVolumeData(db, options);
-    }
-    createIndexes(db);
-    // The sequence starts above every identifier in use.
-    executeNative(db,
-                  "UPDATE NORVA_PDV.SYS_SEQUENCE SET LAST_VALUE ="
-                  " (SELECT IFNULL(MAX(ID_FORMA_PAGAMENTO), 0) FROM NORVA_PDV.FORMA_PAGAMENTO)"
-                  " WHERE NAME = 'SQ_FORMA_PAGAMENTO'");
-    connection.commit();
-}
-
 }  // namespace
 
 const std::vector<std::string>& schemaNames() {
@@ -145,65 +48,29 @@ const std::set<std::string>& packageNames() {
     return names;
 }
 
-void create(const fs::path& dir, const CreateOptions& options) {
-    requireUsablePassword(options.administratorPassword);
-    std::error_code error;
-    for (const fs::path& file : suiteFiles(dir)) {
-        if (fs::exists(file, error)) {
-            throw oracle::Error("a suite database already exists in " + dir.string());
-        }
+std::vector<fs::path> suiteFiles(const fs::path& dir) {
+    std::vector<fs::path> files{dir / kMainFile};
+    for (const std::string& schema : schemaNames()) {
+        files.push_back(dir / (schema + ".db"));
     }
-    const fs::path target = withoutTrailingSlash(fs::absolute(dir));
-    fs::create_directories(target.parent_path(), error);
-    if (error) {
-        throw oracle::Error("cannot create " + dir.string() + ": " + error.message());
+    return files;
+}
+
+std::unique_ptr<oracle::Connection> openFiles(const fs::path& dir, bool create) {
+    if (!create) {
+        requireSuite(dir);
     }
-    // Built apart and moved in whole: a create that is killed half-way leaves nothing that
-    // would block the next one.
-    const fs::path building = makePrivateDirectory(target);
-    try {
-        {
-            const auto connection = oracle::Connection::open(connectionOptions(building, true));
-            registerPackages(connection->handle());
-            fill(*connection, options);
-        }
-        for (const fs::path& file : suiteFiles(building)) {
-            // The files hold password hashes: the owner's only.
-            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-        }
-        moveIntoPlace(building, target);
-    } catch (...) {
-        fs::remove_all(building, error);
-        throw;
-    }
+    return oracle::Connection::open(connectionOptions(dir, create));
 }
 
 std::unique_ptr<oracle::Connection> open(const fs::path& dir, const std::string& user,
                                          const std::string& password, std::optional<int> company) {
-    requireSuite(dir);
-    auto connection = oracle::Connection::open(connectionOptions(dir, false));
+    auto connection = openFiles(dir, false);
     sqlite3* db = connection->handle();
     registerPackages(db);
     const std::optional<double> startCompany = authenticate(db, user, password);
     setSession(db, userName(user), company ? std::optional<double>(*company) : startCompany);
     return connection;
-}
-
-bool userExists(const fs::path& dir, const std::string& name) {
-    requireSuite(dir);
-    const auto connection = oracle::Connection::open(connectionOptions(dir, false));
-    NativeStatement query(connection->handle(),
-                          "SELECT 1 FROM NORVA.USUARIO WHERE NOME_USUARIO = ?");
-    query.bind(1, userName(name));
-    return query.step();
-}
-
-void changeUser(const fs::path& dir, const std::string& name, const UserChange& change) {
-    requireSuite(dir);
-    const auto connection = oracle::Connection::open(connectionOptions(dir, false));
-    connection->begin();
-    applyUserChange(connection->handle(), name, change);
-    connection->commit();
 }
 
 }  // namespace suite

@@ -1,28 +1,10 @@
 #include "value_text.h"
 
 #include <QDateTime>
-#include <cmath>
-#include <cstdio>
+
+#include "platform/oracle/function_support.h"
 
 namespace suite {
-namespace {
-
-std::string numberText(double number) {
-    if (std::floor(number) == number && std::fabs(number) < 1e15) {
-        return std::to_string(static_cast<long long>(number));
-    }
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", number);
-    std::string result = text;
-    if (result.rfind("0.", 0) == 0) {
-        result.erase(0, 1);
-    } else if (result.rfind("-0.", 0) == 0) {
-        result.erase(1, 1);
-    }
-    return result;
-}
-
-}  // namespace
 
 std::string valueText(const QVariant& value) {
     if (!value.isValid() || value.isNull()) {
@@ -31,7 +13,7 @@ std::string valueText(const QVariant& value) {
     switch (value.typeId()) {
         case QMetaType::Double:
         case QMetaType::Float:
-            return numberText(value.toDouble());
+            return oracle::functions::numberText(value.toDouble());
         case QMetaType::LongLong:
         case QMetaType::Int:
             return std::to_string(value.toLongLong());

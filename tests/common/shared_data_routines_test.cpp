@@ -6,6 +6,7 @@
 #include "common/shared_data_routines.h"
 #include "platform/data/database.h"
 #include "platform/data/query.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 #include "support/suite_fixture.h"
 
@@ -18,14 +19,14 @@ class SharedDataRoutines : public ::testing::Test {
 protected:
     void SetUp() override {
         connection_ = suite_.connect();
-        database_.setPackages(suite::packageNames());
+        suite::prepareDatabase(database_);
         database_.setHandle(connection_->handle());
     }
     void exec(const std::string& sql) { connection_->execute(sql); }
 
     TempSuite suite_{TempSuite::Content::Demo};
     std::unique_ptr<oracle::Connection> connection_;
-    data::Database database_{QStringLiteral("data_base")};
+    data::Database database_{QString::fromLatin1(data::kDataBase)};
 };
 
 TEST_F(SharedDataRoutines, ServerClockIsTheDatabaseOne) {
@@ -123,7 +124,7 @@ class DataSetChanges : public SharedDataRoutines {
 protected:
     void SetUp() override {
         SharedDataRoutines::SetUp();
-        query_.setDatabaseName(QStringLiteral("Data_Base"));
+        query_.setDatabaseName(QString::fromLatin1(data::kDataBase));
         query_.setSql({QStringLiteral(
             "SELECT * FROM NORVA_PDV.FORMA_PAGAMENTO ORDER BY CODIGO_FORMA_PAGAMENTO")});
         query_.setCachedUpdates(true);

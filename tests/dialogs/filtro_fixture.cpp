@@ -10,6 +10,7 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/dbnavigator.h"
 #include "platform/ui/speedbutton.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 #include "support/input.h"
 
@@ -33,7 +34,7 @@ std::unique_ptr<framework::FiltroDialogo> Lista::criaFiltro() {
 }
 
 void FiltroTest::SetUp() {
-    database_.setPackages(suite::packageNames());
+    suite::prepareDatabase(database_);
     database_.setHandle(session_->handle());
 }
 

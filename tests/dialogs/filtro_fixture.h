@@ -73,7 +73,7 @@ protected:
 
     testsupport::TempSuite suite_{testsupport::TempSuite::Content::Demo};
     std::unique_ptr<oracle::Connection> session_ = suite_.connect();
-    data::Database database_{QStringLiteral("data_base")};
+    data::Database database_{QString::fromLatin1(data::kDataBase)};
     std::unique_ptr<Lista> lista_;
     std::unique_ptr<uitest::ModalAnswerer> respostas_;
     QStringList abertos_;  // the criteria the dialog opened with, last filter

@@ -7,13 +7,14 @@
 
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 #include "support/input.h"
 
 namespace lookuptest {
 
 void LookupTest::SetUp() {
-    database_.setPackages(suite::packageNames());
+    suite::prepareDatabase(database_);
     database_.setHandle(session_->handle());
 }
 

@@ -57,7 +57,7 @@ protected:
 
     testsupport::TempSuite suite_{testsupport::TempSuite::Content::Demo};
     std::unique_ptr<oracle::Connection> session_ = suite_.connect();
-    data::Database database_{QStringLiteral("data_base")};
+    data::Database database_{QString::fromLatin1(data::kDataBase)};
     TF_PesquisaGlobal5 dialog_;
     uitest::HookRecorder hooks_;  // what reached the application's exception handler
     bool mostrou_ = false;        // the last call showed the dialog

@@ -21,6 +21,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/speedbutton.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 #include "support/hook_recorder.h"
 #include "support/input.h"
@@ -36,7 +37,7 @@ const char kEspecies[] =
 class Pesquisas : public ::testing::Test {
 protected:
     void SetUp() override {
-        database_.setPackages(suite::packageNames());
+        suite::prepareDatabase(database_);
         database_.setHandle(session_->handle());
         ASSERT_EQ(testsupport::executeError(*session_,
                                             "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA"
@@ -94,7 +95,7 @@ protected:
 
     testsupport::TempSuite suite_{testsupport::TempSuite::Content::Demo};
     std::unique_ptr<oracle::Connection> session_ = suite_.connect();
-    data::Database database_{QStringLiteral("data_base")};
+    data::Database database_{QString::fromLatin1(data::kDataBase)};
     std::unique_ptr<uitest::ModalAnswerer> respostas_;
     uitest::HookRecorder hooks_;
 };

@@ -9,6 +9,7 @@
 #include "framework/C_Form5.h"
 #include "framework/ordenacao.h"
 #include "framework_fixture.h"
+#include "platform/data/database.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -26,7 +27,7 @@ class SingleWindowTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setDatabaseName(QString::fromLatin1(data::kDataBase));
         query.setSql(sqlEspecies());
         source.setDataSet(&query);
         query.open();

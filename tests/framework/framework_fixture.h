@@ -12,11 +12,12 @@
 #include "platform/data/database.h"
 #include "platform/oracle/connection.h"
 #include "support/hook_recorder.h"
+#include "support/suite_fixture.h"
 #include "test_screens.h"
 
 namespace fwtest {
 
-/// A fresh empty suite with a few collection species, the library's database "data_base"
+/// A fresh empty suite with a few collection species, the library's database "Data_Base"
 /// logged in as the administrator (whose rights are NULL, so all granted) or as a user with
 /// rights, and the list screen of the tests with its detail screen.
 class FrameworkTest : public ::testing::Test {
@@ -33,14 +34,15 @@ protected:
     /// "ID:DESCRICAO" of every species in the database, by code.
     QStringList rows();
 
-    QTemporaryDir dir_;
+    QTemporaryDir dir_;  // for the files a test writes
+    testsupport::TempSuite suite_{testsupport::TempSuite::Content::Empty};
     std::unique_ptr<data::Database> database_;
     std::unique_ptr<oracle::Connection> observer_;
     std::unique_ptr<TF_EspecieLista> list_;
     uitest::HookRecorder hooks_;  // what reached the application's exception handler
 
 private:
-    void login(const QString& user, const QString& password);
+    void login(const std::string& user, const std::string& password);
 };
 
 }  // namespace fwtest

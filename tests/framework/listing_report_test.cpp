@@ -8,6 +8,7 @@
 
 #include "framework/U_Listagem5.h"
 #include "framework_fixture.h"
+#include "platform/data/database.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/report/painting.h"
@@ -40,7 +41,7 @@ protected:
         exec(
             "CREATE TABLE NORVA_FIN.LISTAGEM_TESTE (CODIGO NUMBER(5), NOME VARCHAR2(40), "
             "EMISSAO DATE, OBS VARCHAR2(40))");
-        query_.setDatabaseName(QStringLiteral("data_base"));
+        query_.setDatabaseName(QString::fromLatin1(data::kDataBase));
         query_.setSql({QStringLiteral("SELECT CODIGO, NOME, EMISSAO, OBS"),
                        QStringLiteral("  FROM NORVA_FIN.LISTAGEM_TESTE ORDER BY CODIGO")});
         source_.setDataSet(&query_);

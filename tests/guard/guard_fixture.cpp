@@ -3,7 +3,9 @@
 #include <QTcpServer>
 #include <exception>
 
+#include "platform/data/database.h"
 #include "simulatorprocess.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 
 namespace pdvtest {
@@ -59,8 +61,8 @@ void RecordingObserver::progress(const QString& codigoPdv, const QString& codigo
 }
 
 Installation::Installation() {
-    database_ = std::make_unique<data::Database>(QStringLiteral("data_base"));
-    database_->setPackages(suite::packageNames());
+    database_ = std::make_unique<data::Database>(QString::fromLatin1(data::kDataBase));
+    suite::prepareDatabase(*database_);
     database_->setHandle(session_->handle());
 }
 

@@ -9,8 +9,10 @@
 #include "pdv/U_FormaPagamentoPDV.h"
 #include "pdv/U_FormaPagamentoPDVDetalhe.h"
 #include "platform/abort.h"
+#include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/data/transactionscope.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 #include "support/input.h"
 #include "support/modal_answerer.h"
@@ -71,8 +73,8 @@ FormaPagamentoTest::FormaPagamentoTest() = default;
 FormaPagamentoTest::~FormaPagamentoTest() = default;
 
 void FormaPagamentoTest::SetUp() {
-    database_ = std::make_unique<data::Database>(QStringLiteral("data_base"));
-    database_->setPackages(suite::packageNames());
+    database_ = std::make_unique<data::Database>(QString::fromLatin1(data::kDataBase));
+    suite::prepareDatabase(*database_);
     database_->setHandle(session_->handle());
 
     exec(

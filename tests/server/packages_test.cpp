@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server_fixture.h"
+#include "suite/administration/administration.h"
 #include "suite/suite.h"
 
 namespace {

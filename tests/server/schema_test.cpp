@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
+#include "platform/oracle/nativestatement.h"
 #include "server_fixture.h"
-#include "suite/native_statement.h"
 #include "suite/suite.h"
 
 namespace {
@@ -18,14 +18,14 @@ using testsupport::TempSuite;
 std::set<std::string> embeddedColumns(oracle::Connection& connection) {
     std::set<std::string> columns;
     for (const std::string& schema : suite::schemaNames()) {
-        suite::NativeStatement tables(connection.handle(),
-                                      "SELECT name FROM " + schema +
-                                          ".sqlite_master WHERE type IN ('table', 'view')"
-                                          " AND name <> 'SYS_SEQUENCE'");
+        oracle::NativeStatement tables(connection.handle(),
+                                       "SELECT name FROM " + schema +
+                                           ".sqlite_master WHERE type IN ('table', 'view')"
+                                           " AND name <> 'SYS_SEQUENCE'");
         while (tables.step()) {
             const std::string table = tables.text(0);
-            suite::NativeStatement info(connection.handle(),
-                                        "PRAGMA " + schema + ".table_info(" + table + ")");
+            oracle::NativeStatement info(connection.handle(),
+                                         "PRAGMA " + schema + ".table_info(" + table + ")");
             while (info.step()) {
                 columns.insert(schema + "." + table + "." + info.text(1));
             }

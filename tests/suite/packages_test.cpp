@@ -107,6 +107,15 @@ TEST_F(DemoSuiteTest, InsertWithHistoryWithoutAccountFailsOnlineAccounting) {
         " values (:ID, :CODIGO, 'Carteira Digital', 4, 1, :HIST)",
         {{"ID", 30.0}, {"CODIGO", 13.0}, {"HIST", 905.0}});
     EXPECT_EQ(error.rfind("ORA-20100: CTB_ONLINE", 0), 0u) << error;
+    EXPECT_NE(error.find("Forma de Pagamento 13: Histórico Bancário 905 - "), std::string::npos)
+        << error;
+    // A code with a fraction reads as the server prints numbers.
+    const std::string fraction = executeError(
+        *db,
+        "insert into NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO,"
+        " DESCRICAO, TIPO_PAGAMENTO, ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO)"
+        " values (31, 13.5, 'Carteira Digital', 4, 1, 905)");
+    EXPECT_NE(fraction.find("Forma de Pagamento 13.5: "), std::string::npos) << fraction;
     EXPECT_EQ(queryValue(*db,
                          "SELECT COUNT(*) FROM NORVA_PDV.FORMA_PAGAMENTO WHERE"
                          " ID_FORMA_PAGAMENTO = 30"),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/oracle/error.h"
+#include "suite/administration/administration.h"
 #include "suite/password.h"
 #include "suite/suite.h"
 #include "support/suite_fixture.h"

@@ -2,8 +2,8 @@
 
 #include "formapagamento/formapagamento_sql.h"
 #include "platform/oracle/connection.h"
+#include "platform/oracle/nativestatement.h"
 #include "platform/oracle/translator.h"
-#include "suite/native_statement.h"
 #include "support/suite_fixture.h"
 
 namespace {
@@ -157,8 +157,8 @@ TEST_F(DemoSuiteTest, DeclaredTypesAreOracles) {
     for (const auto& c : cases) {
         const std::string schema = std::string(c.table).substr(0, std::string(c.table).find('.'));
         const std::string table = std::string(c.table).substr(schema.size() + 1);
-        suite::NativeStatement info(db->handle(),
-                                    "SELECT type FROM pragma_table_info(?, ?) WHERE name = ?");
+        oracle::NativeStatement info(db->handle(),
+                                     "SELECT type FROM pragma_table_info(?, ?) WHERE name = ?");
         info.bind(1, table).bind(2, schema).bind(3, c.column);
         ASSERT_TRUE(info.step()) << c.table << "." << c.column;
         EXPECT_EQ(info.text(0), c.type) << c.table << "." << c.column;
@@ -172,8 +172,8 @@ TEST_F(DemoSuiteTest, PendingCouponQueryUsesTheNarrowIndexes) {
     const auto translation = db->translator().translate(pending);
     ASSERT_EQ(translation->statements.size(), 1u);
     std::string plan;
-    suite::NativeStatement explain(db->handle(),
-                                   "EXPLAIN QUERY PLAN " + translation->statements[0]);
+    oracle::NativeStatement explain(db->handle(),
+                                    "EXPLAIN QUERY PLAN " + translation->statements[0]);
     while (explain.step()) {
         plan += explain.text(3) + "\n";
     }

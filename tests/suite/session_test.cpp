@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/oracle/error.h"
+#include "suite/administration/administration.h"
 #include "suite/suite.h"
 #include "support/suite_fixture.h"
 

@@ -1,7 +1,10 @@
 #include "suite_fixture.h"
 
+#include "platform/data/database.h"
 #include "platform/oracle/error.h"
 #include "platform/oracle/statement.h"
+#include "suite/administration/administration.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 #include "suite/value_text.h"
 
@@ -47,6 +50,17 @@ std::unique_ptr<oracle::Connection> TempSuite::connect(const std::string& user,
                                                        const std::string& password,
                                                        std::optional<int> company) const {
     return suite::open(dir_, user, password, company);
+}
+
+std::unique_ptr<data::Database> libraryDatabase(const TempSuite& suite, const std::string& user,
+                                                const std::string& password) {
+    auto database = std::make_unique<data::Database>(QString::fromLatin1(data::kDataBase));
+    suite::prepareDatabase(*database);
+    database->params().setValue(QStringLiteral("SERVER NAME"),
+                                QString::fromStdString(suite.dir().string()));
+    database->params().setValue(QStringLiteral("USER NAME"), QString::fromStdString(user));
+    database->params().setValue(QStringLiteral("PASSWORD"), QString::fromStdString(password));
+    return database;
 }
 
 std::vector<Row> queryRows(oracle::Connection& connection, std::string_view sql,

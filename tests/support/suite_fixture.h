@@ -14,6 +14,10 @@
 
 #include "platform/oracle/connection.h"
 
+namespace data {
+class Database;
+}
+
 namespace testsupport {
 
 /// The administrator's password in every suite the tests create.
@@ -38,6 +42,12 @@ private:
     QTemporaryDir temp_;
     std::filesystem::path dir_;
 };
+
+/// The library's connection "Data_Base", prepared as the plug-in prepares it, logging in by
+/// itself to `suite` on first use.
+std::unique_ptr<data::Database> libraryDatabase(const TempSuite& suite,
+                                                const std::string& user = "NORVA$ADMIN",
+                                                const std::string& password = kAdminPassword);
 
 using Row = std::vector<std::string>;
 using Params = std::vector<std::pair<std::string, QVariant>>;

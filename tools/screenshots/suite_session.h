@@ -5,6 +5,7 @@
 
 #include "platform/data/database.h"
 #include "platform/oracle/connection.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 
 /// A session of our own on the suite as the administrator, behind the library's database
@@ -13,10 +14,11 @@ struct SuiteSession {
     SuiteSession(const QString& suite, const QString& password)
         : connection(
               suite::open(suite.toStdString(), suite::kAdministrator, password.toStdString())) {
-        database.setPackages(suite::packageNames());
+        suite::prepareDatabase(database);
         database.setHandle(connection->handle());
     }
 
     std::unique_ptr<oracle::Connection> connection;
-    data::Database database{QStringLiteral("Data_Base")};  // closed before the connection
+    // Closed before the connection.
+    data::Database database{QString::fromLatin1(data::kDataBase)};
 };

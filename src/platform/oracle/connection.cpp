@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "native_sql.h"
+#include "nativestatement.h"
 #include "sqlite_error.h"
 #include "statement.h"
 
@@ -48,38 +49,31 @@ void check(sqlite3* db, int rc) {
 }
 
 // The failure of one file of the suite, naming it: SQLite's text does not say which.
-Error fileError(sqlite3* db, int rc, const std::filesystem::path& file) {
-    const Error error = sqliteError(db, rc);
+Error fileError(const Error& error, const std::filesystem::path& file) {
     return Error(std::string(error.what()) + " (" + file.string() + ")", error.code());
 }
 
 void attach(sqlite3* db, const Connection::Schema& schema) {
     // Both bound: a path or name never becomes part of the SQL text.
-    const NativeStatement statement = prepareNative(db, "ATTACH DATABASE ?1 AS ?2");
-    const std::string file = schema.file.string();
-    sqlite3_bind_text(statement.get(), 1, file.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement.get(), 2, schema.name.c_str(), -1, SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(statement.get());
-    if (rc != SQLITE_DONE) {
-        if ((rc & 0xff) == SQLITE_CANTOPEN) {
-            throw Error(std::string(kUnresolved) + " (" + schema.name + ")", rc);
+    NativeStatement statement(db, "ATTACH DATABASE ?1 AS ?2");
+    statement.bind(1, schema.file.string()).bind(2, schema.name);
+    try {
+        statement.run();
+    } catch (const Error& error) {
+        if ((error.code() & 0xff) == SQLITE_CANTOPEN) {
+            throw Error(std::string(kUnresolved) + " (" + schema.name + ")", error.code());
         }
-        throw fileError(db, rc, schema.file);
+        throw fileError(error, schema.file);
     }
 }
 
 // The main file is read on first use only, when a failure no longer says which file failed:
 // read it now and name it when damaged.
 void requireReadableMain(sqlite3* db, const std::filesystem::path& file) {
-    sqlite3_stmt* raw = nullptr;
-    const char* sql = "SELECT 1 FROM main.sqlite_schema LIMIT 1";
-    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    const NativeStatement probe(raw);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(probe.get());
-    }
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        throw fileError(db, rc, file);
+    try {
+        NativeStatement(db, "SELECT 1 FROM main.sqlite_schema LIMIT 1").step();
+    } catch (const Error& error) {
+        throw fileError(error, file);
     }
 }
 
@@ -100,29 +94,22 @@ qint64 readClockOffset(sqlite3* db) {
     if (!mainTableExists(db, "SERVER_CLOCK")) {
         return 0;
     }
-    const NativeStatement statement =
-        prepareNative(db, "SELECT OFFSET_SECONDS FROM main.SERVER_CLOCK LIMIT 1");
-    const int rc = sqlite3_step(statement.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        throw sqliteError(db, rc);
-    }
-    return rc == SQLITE_ROW ? sqlite3_column_int64(statement.get(), 0) : 0;
+    NativeStatement statement(db, "SELECT OFFSET_SECONDS FROM main.SERVER_CLOCK LIMIT 1");
+    return statement.step() ? statement.integer(0) : 0;
 }
 
 // Another copy of this library (host and plug-in each link it) may have opened the handle, so
 // the proof is asked of the handle itself: our functions answer on it.
 bool hasOracleFunctions(sqlite3* db) {
     // Preparing fails when either function is missing; only the concatenation runs.
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v2(
-        db, "SELECT CASE WHEN 0 THEN ORA_NEXTVAL(NULL, NULL) ELSE ORA_CONCAT('ORA', NULL, 1) END",
-        -1, &raw, nullptr);
-    const NativeStatement probe(raw);
-    if (rc != SQLITE_OK || sqlite3_step(probe.get()) != SQLITE_ROW) {
+    try {
+        NativeStatement probe(
+            db,
+            "SELECT CASE WHEN 0 THEN ORA_NEXTVAL(NULL, NULL) ELSE ORA_CONCAT('ORA', NULL, 1) END");
+        return probe.step() && probe.text(0) == "ORA1";
+    } catch (const Error&) {
         return false;
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(probe.get(), 0));
-    return text != nullptr && std::string_view(text) == "ORA1";
 }
 
 }  // namespace
@@ -195,7 +182,7 @@ void Connection::execute(std::string_view oracleSql) {
 }
 
 void Connection::executeNative(std::string_view sqliteSql) {
-    oracle::executeNative(db_, std::string(sqliteSql));
+    oracle::executeNative(db_, sqliteSql);
 }
 
 // A deferred transaction that reads first cannot become a writer while another session writes:
@@ -226,13 +213,8 @@ void Connection::setClockOffset(qint64 seconds) {
     executeNative(
         "CREATE TABLE IF NOT EXISTS main.SERVER_CLOCK(OFFSET_SECONDS NUMBER);"
         "DELETE FROM main.SERVER_CLOCK");
-    const NativeStatement insert =
-        prepareNative(db_, "INSERT INTO main.SERVER_CLOCK(OFFSET_SECONDS) VALUES (?1)");
-    sqlite3_bind_int64(insert.get(), 1, seconds);
-    const int rc = sqlite3_step(insert.get());
-    if (rc != SQLITE_DONE) {
-        throw sqliteError(db_, rc);
-    }
+    NativeStatement insert(db_, "INSERT INTO main.SERVER_CLOCK(OFFSET_SECONDS) VALUES (?1)");
+    insert.bind(1, static_cast<std::int64_t>(seconds)).run();
     savepoint.release();
     clockOffset_ = seconds;
 }

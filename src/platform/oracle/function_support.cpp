@@ -22,13 +22,15 @@ void reportNoMemory(sqlite3_context* context) {
 }
 
 void registerFunction(sqlite3* db, const char* name, int argumentCount, Purity purity,
-                      Implementation function) {
+                      Implementation function, UserData userData) {
     int flags = SQLITE_UTF8;
     if (purity == Purity::Deterministic) {
         flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    } else if (purity == Purity::Trigger) {
+        flags |= SQLITE_INNOCUOUS;
     }
-    const int rc = sqlite3_create_function_v2(db, name, argumentCount, flags, nullptr, function,
-                                              nullptr, nullptr, nullptr);
+    const int rc = sqlite3_create_function_v2(db, name, argumentCount, flags, userData.data,
+                                              function, nullptr, nullptr, userData.destroy);
     if (rc != SQLITE_OK) {
         throw sqliteError(db, rc);
     }

@@ -13,7 +13,7 @@ struct sqlite3;
 struct sqlite3_context;
 struct sqlite3_value;
 
-// Helpers shared by the Oracle-compatible SQL functions; not part of the layer's interface.
+// SQL functions written in C++: the layer's Oracle-compatible ones and the suite's packages.
 namespace oracle::functions {
 
 using Implementation = void (*)(sqlite3_context*, int, sqlite3_value**);
@@ -36,11 +36,24 @@ void guarded(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
 }
 
-enum class Purity { Deterministic, Volatile };
+enum class Purity {
+    Deterministic,  // same arguments, same result; allowed anywhere
+    Volatile,       // reads or changes state
+    // Reads or changes state, and the schema's triggers call it: allowed also where the
+    // connection does not trust the schema.
+    Trigger,
+};
 
-/// Registers `function` under `name` (-1 arguments: any number); throws Error.
+/// What a function finds in sqlite3_user_data, and how it goes with the function.
+struct UserData {
+    void* data = nullptr;
+    void (*destroy)(void*) = nullptr;
+};
+
+/// Registers `function` under `name` (-1 arguments: any number); throws Error. `userData` is
+/// destroyed with the function, also when registering fails.
 void registerFunction(sqlite3* db, const char* name, int argumentCount, Purity purity,
-                      Implementation function);
+                      Implementation function, UserData userData = {});
 
 /// Registers `body` under `name`, guarded.
 template <Implementation body>

@@ -2,28 +2,15 @@
 
 #include <sqlite3.h>
 
+#include "nativestatement.h"
 #include "sqlite_error.h"
 
 namespace oracle {
 
-void NativeStatementDeleter::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
-
-NativeStatement prepareNative(sqlite3* db, std::string_view sql) {
-    sqlite3_stmt* statement = nullptr;
-    const int rc =
-        sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
-    NativeStatement owned(statement);
-    if (rc != SQLITE_OK) {
-        throw sqliteError(db, rc);
-    }
-    return owned;
-}
-
-void executeNative(sqlite3* db, const std::string& sql) {
+void executeNative(sqlite3* db, std::string_view sql) {
+    const std::string text(sql);
     char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         const std::string text = message != nullptr ? message : sqlite3_errstr(rc);
         sqlite3_free(message);
@@ -43,15 +30,10 @@ std::string quoteIdentifier(std::string_view name) {
 }
 
 bool mainTableExists(sqlite3* db, std::string_view table) {
-    const NativeStatement statement =
-        prepareNative(db, "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND name = ?1");
-    sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()),
-                      SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(statement.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        throw sqliteError(db, rc);
-    }
-    return rc == SQLITE_ROW;
+    NativeStatement statement(
+        db, "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND name = ?1");
+    statement.bind(1, table);
+    return statement.step();
 }
 
 Savepoint::Savepoint(sqlite3* db, std::string name)

@@ -1,25 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace oracle {
 
-struct NativeStatementDeleter {
-    void operator()(sqlite3_stmt* statement) const;
-};
-/// A prepared SQLite statement, finalized when it goes out of scope.
-using NativeStatement = std::unique_ptr<sqlite3_stmt, NativeStatementDeleter>;
-
-/// Prepares one SQLite statement; throws Error with the mapped text.
-NativeStatement prepareNative(sqlite3* db, std::string_view sql);
-
-/// Runs SQLite text as it stands; throws Error with the mapped text.
-void executeNative(sqlite3* db, const std::string& sql);
+/// Runs SQLite text (any number of statements) as it stands; throws Error with the server's
+/// text.
+void executeNative(sqlite3* db, std::string_view sql);
 
 /// `name` as a double-quoted SQLite identifier.
 std::string quoteIdentifier(std::string_view name);

@@ -128,9 +128,7 @@ void concatenation(Tokens& t) {
             call.insert(call.end(), operands[k].begin(), operands[k].end());
         }
         call.push_back(punct(TokenKind::RightParen, ")"));
-        t.erase(t.begin() + static_cast<std::ptrdiff_t>(start),
-                t.begin() + static_cast<std::ptrdiff_t>(end + 1));
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(start), call.begin(), call.end());
+        replace(t, Range{start, end + 1}, call);
     }
 }
 

@@ -158,10 +158,7 @@ void optionalFilters(Tokens& t) {
             continue;
         }
         const Tokens replacement = rewritten(t, filter);
-        const auto begin = t.begin() + static_cast<std::ptrdiff_t>(filter.column.front());
-        t.erase(begin, t.begin() + static_cast<std::ptrdiff_t>(filter.close) + 1);
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(filter.column.front()),
-                 replacement.begin(), replacement.end());
+        replace(t, Range{filter.column.front(), filter.close + 1}, replacement);
         i = filter.column.front() + replacement.size() - 1;
     }
 }

@@ -125,8 +125,7 @@ void keepStarOrder(Tokens& t, Range selectList, const Tokens& qualifiers) {
             expansion.push_back(punct(TokenKind::Dot, "."));
             expansion.push_back(t[star]);
         }
-        t.erase(t.begin() + static_cast<std::ptrdiff_t>(star));
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(star), expansion.begin(), expansion.end());
+        replace(t, Range{star, star + 1}, expansion);
     }
 }
 
@@ -265,9 +264,7 @@ void rewriteBlock(Tokens& t, size_t mark) {
         t[end].kind != TokenKind::Semicolon) {
         clause.push_back(t[end - 1].kind == TokenKind::Space ? t[end - 1] : space());
     }
-    t.erase(t.begin() + static_cast<std::ptrdiff_t>(from),
-            t.begin() + static_cast<std::ptrdiff_t>(end));
-    t.insert(t.begin() + static_cast<std::ptrdiff_t>(from), clause.begin(), clause.end());
+    replace(t, Range{from, end}, clause);
     if (reordered) {
         keepStarOrder(t, Range{block.select + 1, from}, qualifiers);
     }

@@ -132,23 +132,18 @@ void rewriteOne(Tokens& t, size_t at) {
     limitClause.push_back(space());
 
     // Edit from the back so earlier indexes stay valid.
-    t.insert(t.begin() + static_cast<std::ptrdiff_t>(block.end), limitClause.begin(),
-             limitClause.end());
+    replace(t, Range{block.end, block.end}, limitClause);
     Tokens replacement;
     if (!condition.empty()) {
         replacement.push_back(word("WHERE"));
         replacement.insert(replacement.end(), condition.begin(), condition.end());
         replacement.push_back(space());
     }
-    t.erase(t.begin() + static_cast<std::ptrdiff_t>(where),
-            t.begin() + static_cast<std::ptrdiff_t>(end));
-    t.insert(t.begin() + static_cast<std::ptrdiff_t>(where), replacement.begin(),
-             replacement.end());
+    replace(t, Range{where, end}, replacement);
     if (condition.empty() && from != npos) {
         const size_t view = orderedOnlyView(t, from, where);
         if (view != npos) {
-            t.insert(t.begin() + static_cast<std::ptrdiff_t>(view), limitClause.begin(),
-                     limitClause.end());
+            replace(t, Range{view, view}, limitClause);
         }
     }
 }

@@ -21,9 +21,9 @@ void upperCaseNames(Tokens& t) {
 void decimalDivision(Tokens& t) {
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].isOperator("/")) {
-            t.insert(t.begin() + static_cast<std::ptrdiff_t>(i),
-                     {Token{TokenKind::Operator, "*"}, space(), Token{TokenKind::Number, "1.0"},
-                      space()});
+            replace(t, Range{i, i},
+                    {Token{TokenKind::Operator, "*"}, space(), Token{TokenKind::Number, "1.0"},
+                     space()});
             i += 4;
         }
     }
@@ -90,10 +90,7 @@ void dottedNames(Tokens& t, const std::set<std::string>& packages) {
         } else {
             continue;
         }
-        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i),
-                t.begin() + static_cast<std::ptrdiff_t>(i + 5));
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), replacement.begin(),
-                 replacement.end());
+        replace(t, Range{i, i + 5}, replacement);
     }
 }
 
@@ -123,9 +120,7 @@ void dual(Tokens& t) {
         if (!alone && !clause) {
             continue;
         }
-        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i),
-                t.begin() + static_cast<std::ptrdiff_t>(d + 1));
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), space());
+        replace(t, Range{i, d + 1}, {space()});
     }
 }
 
@@ -144,7 +139,7 @@ void deleteWithoutFrom(Tokens& t) {
     }
     const size_t n = next(t, first + 1);
     if (n < t.size() && !t[n].isWord("FROM")) {
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(first + 1), {space(), word("FROM")});
+        replace(t, Range{first + 1, first + 1}, {space(), word("FROM")});
     }
 }
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "token_range.h"
+#include "tokens.h"
 
 // The rewrite passes of the translator, each over the tokens of one statement.
 namespace oracle::rewrites {

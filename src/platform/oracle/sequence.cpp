@@ -6,7 +6,7 @@
 #include "function_support.h"
 #include "lexer.h"
 #include "native_sql.h"
-#include "sqlite_error.h"
+#include "nativestatement.h"
 
 namespace oracle {
 
@@ -18,6 +18,21 @@ std::string sequenceTable(std::string_view schema) {
     return quoteIdentifier(upperAscii(schema)) + ".SYS_SEQUENCE";
 }
 
+NativeStatement sequenceUpdate(sqlite3* db, std::string_view schema) {
+    try {
+        return NativeStatement(db, "UPDATE " + sequenceTable(schema) +
+                                       " SET LAST_VALUE = COALESCE(LAST_VALUE, 0) + "
+                                       "COALESCE(INCREMENT_BY, 1) WHERE NAME = ?1 "
+                                       "RETURNING LAST_VALUE");
+    } catch (const Error& error) {
+        // No such schema or no sequence table in it.
+        if ((error.code() & 0xff) == SQLITE_ERROR) {
+            throw Error(kNoSequence);
+        }
+        throw;
+    }
+}
+
 // ORA_NEXTVAL(schema, sequence): one new value per call, so one per row.
 void nextval(sqlite3_context* context, int, sqlite3_value** argv) {
     const auto schema = functions::textOf(argv[0]);
@@ -25,35 +40,13 @@ void nextval(sqlite3_context* context, int, sqlite3_value** argv) {
     if (!schema || !name) {
         throw Error(kNoSequence);
     }
-    sqlite3* db = sqlite3_context_db_handle(context);
-    const std::string sql = "UPDATE " + sequenceTable(*schema) +
-                            " SET LAST_VALUE = COALESCE(LAST_VALUE, 0) + "
-                            "COALESCE(INCREMENT_BY, 1) WHERE NAME = ?1 RETURNING LAST_VALUE";
-    sqlite3_stmt* raw = nullptr;
-    const int prepared = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
-    const NativeStatement update(raw);
-    if (prepared != SQLITE_OK) {
-        // No such schema or no sequence table in it.
-        if ((prepared & 0xff) == SQLITE_ERROR) {
-            throw Error(kNoSequence);
-        }
-        throw sqliteError(db, prepared);
-    }
-    const std::string key = upperAscii(*name);
-    sqlite3_bind_text(update.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    int rc = sqlite3_step(update.get());
-    if (rc == SQLITE_DONE) {
+    NativeStatement update = sequenceUpdate(sqlite3_context_db_handle(context), *schema);
+    update.bind(1, upperAscii(*name));
+    if (!update.step()) {
         throw Error(kNoSequence);
     }
-    if (rc != SQLITE_ROW) {
-        throw sqliteError(db, rc);
-    }
-    sqlite3_result_value(context, sqlite3_column_value(update.get(), 0));
-    while (rc == SQLITE_ROW) {
-        rc = sqlite3_step(update.get());
-    }
-    if (rc != SQLITE_DONE) {
-        throw sqliteError(db, rc);
+    sqlite3_result_value(context, update.value(0));
+    while (update.step()) {
     }
 }
 
@@ -75,18 +68,18 @@ void createSequence(Connection& connection, std::string_view schema, std::string
     executeNative(db, "CREATE TABLE IF NOT EXISTS " + table +
                           "(NAME TEXT PRIMARY KEY, LAST_VALUE NUMBER, "
                           "INCREMENT_BY NUMBER DEFAULT 1)");
-    const NativeStatement insert = prepareNative(
+    NativeStatement insert(
         db, "INSERT INTO " + table + "(NAME, LAST_VALUE, INCREMENT_BY) VALUES (?1, ?2, ?3)");
-    const std::string key = upperAscii(name);
-    sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(insert.get(), 2, start - increment);
-    sqlite3_bind_int64(insert.get(), 3, increment);
-    const int rc = sqlite3_step(insert.get());
-    if ((rc & 0xff) == SQLITE_CONSTRAINT) {
-        throw Error("ORA-00955: name is already used by an existing object", rc);
-    }
-    if (rc != SQLITE_DONE) {
-        throw sqliteError(db, rc);
+    insert.bind(1, upperAscii(name));
+    insert.bind(2, static_cast<std::int64_t>(start - increment));
+    insert.bind(3, static_cast<std::int64_t>(increment));
+    try {
+        insert.run();
+    } catch (const Error& error) {
+        if ((error.code() & 0xff) == SQLITE_CONSTRAINT) {
+            throw Error("ORA-00955: name is already used by an existing object", error.code());
+        }
+        throw;
     }
     savepoint.release();
 }

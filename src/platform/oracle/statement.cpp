@@ -9,6 +9,7 @@
 #include "connection.h"
 #include "lexer.h"
 #include "native_sql.h"
+#include "nativestatement.h"
 #include "sqlite_error.h"
 
 namespace oracle {
@@ -131,7 +132,7 @@ Statement::Statement(Connection& connection, std::string_view oracleSql)
                 continue;  // blanks and comments only
             }
             const std::string_view rest(tail, text.data() + text.size() - tail);
-            if (!rest.empty() && prepareNative(db, rest) != nullptr) {
+            if (!rest.empty() && !NativeStatement(db, rest).empty()) {
                 sqlite3_finalize(handle);
                 throw Error("ORA-00933: SQL command not properly ended");
             }

@@ -2,6 +2,7 @@
 
 #include "data_fixture.h"
 #include "platform/abort.h"
+#include "platform/data/database.h"
 #include "platform/data/error.h"
 #include "platform/oracle/error.h"
 
@@ -211,7 +212,7 @@ TEST_F(CachedUpdates, ACommentOnlyUpdateObjectIsNeverSent) {
     criteria.setSql(data::UpdateSql::Kind::Delete,
                     {QStringLiteral("/* inserido para permitir excluir */")});
     Query table;
-    table.setDatabaseName(QStringLiteral("Data_base"));
+    table.setDatabaseName(QString::fromLatin1(data::kDataBase));
     table.setSql({QStringLiteral("select  rpad(' ',2) conector,"),
                   QStringLiteral("rpad(' ',30) campo,"), QStringLiteral("rpad(' ',15) operador,"),
                   QStringLiteral("rpad(' ',40) valor1,"), QStringLiteral("rpad(' ',40) valor2"),

@@ -2,27 +2,12 @@
 
 #include "formapagamento/formapagamento_sql.h"
 #include "platform/oracle/statement.h"
-#include "suite/suite.h"
 
 namespace datatest {
 
 void DataFixture::SetUp() {
-    ASSERT_TRUE(dir_.isValid());
-    suite::CreateOptions options;
-    options.administratorPassword = kPassword;
-    suite::create(dir_.path().toStdString(), options);
-    database_ = std::make_unique<data::Database>(QStringLiteral("data_base"));
-    database_->setPackages(suite::packageNames());
-    database_->params().setValue(QStringLiteral("SERVER NAME"), dir_.path());
-    database_->params().setValue(QStringLiteral("USER NAME"),
-                                 QString::fromLatin1(suite::kAdministrator));
-    database_->params().setValue(QStringLiteral("PASSWORD"), QString::fromLatin1(kPassword));
-    database_->setLogin([](const data::ParameterList& params) {
-        return suite::open(params.value(QStringLiteral("SERVER NAME")).toStdString(),
-                           params.value(QStringLiteral("USER NAME")).toStdString(),
-                           params.value(QStringLiteral("PASSWORD")).toStdString());
-    });
-    observer_ = suite::open(dir_.path().toStdString(), suite::kAdministrator, kPassword);
+    database_ = testsupport::libraryDatabase(suite_);
+    observer_ = suite_.connect();
     exec(
         "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (1, "
         "'Carteira')");
@@ -58,7 +43,7 @@ void DataFixture::insertMethod(int id, int code, const QString& description, int
 }
 
 MainTable::MainTable() {
-    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setDatabaseName(QString::fromLatin1(data::kDataBase));
     query.setSql(formapagamento::SqlLeitura());
     update.setSql(data::UpdateSql::Kind::Modify, formapagamento::SqlAltera());
     update.setSql(data::UpdateSql::Kind::Insert, formapagamento::SqlInclui());

@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <memory>
 
 #include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/oracle/connection.h"
+#include "support/suite_fixture.h"
 
 namespace datatest {
 
-inline constexpr char kPassword[] = "segredo-de-teste";
-
-/// A fresh empty suite in a temporary folder, the library's database "data_base" logging in to
+/// A fresh empty suite in a temporary folder, the library's database "Data_Base" logging in to
 /// it by itself, and a second session of the suite's own to look at what was written.
 class DataFixture : public ::testing::Test {
 protected:
@@ -26,7 +24,7 @@ protected:
     /// A payment-method row with the named columns only.
     void insertMethod(int id, int code, const QString& description, int kind);
 
-    QTemporaryDir dir_;
+    testsupport::TempSuite suite_{testsupport::TempSuite::Content::Empty};
     std::unique_ptr<data::Database> database_;
     std::unique_ptr<oracle::Connection> observer_;
 };

@@ -6,7 +6,6 @@
 #include "platform/data/transactionscope.h"
 #include "platform/oracle/error.h"
 #include "platform/oracle/statement.h"
-#include "suite/suite.h"
 
 namespace datatest {
 namespace {
@@ -78,7 +77,7 @@ TEST_F(DatabaseTest, AWrongPasswordFailsTheOpenAndStaysClosed) {
 }
 
 TEST_F(DatabaseTest, AdoptsAHandleAndReleasesItWithoutClosing) {
-    auto host = suite::open(dir_.path().toStdString(), suite::kAdministrator, kPassword);
+    auto host = suite_.connect();
     database_->setHandle(host->handle());
     EXPECT_EQ(database_->handle(), host->handle());
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "platform/data/database.h"
 #include "platform/data/error.h"
 #include "platform/oracle/error.h"
 
@@ -15,7 +16,7 @@ protected:
     Query query_;
     void SetUp() override {
         DataFixture::SetUp();
-        query_.setDatabaseName(QStringLiteral("Data_Base"));
+        query_.setDatabaseName(QString::fromLatin1(data::kDataBase));
     }
 };
 

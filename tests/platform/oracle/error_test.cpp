@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include "oracle_fixture.h"
+#include "platform/oracle/nativestatement.h"
 
 namespace oracle::testing {
 namespace {
@@ -72,6 +73,14 @@ TEST_F(ErrorTest, LockHeldByAnotherSessionIsResourceBusy) {
 TEST_F(ErrorTest, NativeStatementsAreMappedToo) {
     EXPECT_EQ(failure([&] { connection->executeNative("DROP TABLE NORVA.NOPE"); }),
               "ORA-00942: table or view does not exist (NORVA.NOPE)");
+    EXPECT_EQ(failure([&] { NativeStatement(connection->handle(), "SELECT * FROM NORVA.NOPE"); }),
+              "ORA-00942: table or view does not exist (NORVA.NOPE)");
+    EXPECT_EQ(failure([&] {
+                  NativeStatement insert(connection->handle(),
+                                         "INSERT INTO NORVA_PDV.FORMA (ID, CODIGO) VALUES (?, ?)");
+                  insert.bind(1, 2).bind(2, 10).run();
+              }),
+              "ORA-00001: unique constraint (FORMA.CODIGO) violated");
 }
 
 }  // namespace

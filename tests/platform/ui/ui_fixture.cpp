@@ -1,15 +1,10 @@
 #include "ui_fixture.h"
 
 #include "platform/oracle/statement.h"
-#include "suite/suite.h"
 
 namespace uitest {
-namespace {
-constexpr char kPassword[] = "segredo-de-teste";
-}
-
 BoundQuery::BoundQuery(const QStringList& sql) {
-    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setDatabaseName(QString::fromLatin1(data::kDataBase));
     query.setSql(sql);
     for (auto kind : {data::UpdateSql::Kind::Modify, data::UpdateSql::Kind::Insert,
                       data::UpdateSql::Kind::Delete}) {
@@ -26,22 +21,8 @@ QStringList methodsSql() {
 }
 
 void SuiteFixture::SetUp() {
-    ASSERT_TRUE(dir_.isValid());
-    suite::CreateOptions options;
-    options.administratorPassword = kPassword;
-    suite::create(dir_.path().toStdString(), options);
-    database_ = std::make_unique<data::Database>(QStringLiteral("data_base"));
-    database_->setPackages(suite::packageNames());
-    database_->params().setValue(QStringLiteral("SERVER NAME"), dir_.path());
-    database_->params().setValue(QStringLiteral("USER NAME"),
-                                 QString::fromLatin1(suite::kAdministrator));
-    database_->params().setValue(QStringLiteral("PASSWORD"), QString::fromLatin1(kPassword));
-    database_->setLogin([](const data::ParameterList& params) {
-        return suite::open(params.value(QStringLiteral("SERVER NAME")).toStdString(),
-                           params.value(QStringLiteral("USER NAME")).toStdString(),
-                           params.value(QStringLiteral("PASSWORD")).toStdString());
-    });
-    observer_ = suite::open(dir_.path().toStdString(), suite::kAdministrator, kPassword);
+    database_ = testsupport::libraryDatabase(suite_);
+    observer_ = suite_.connect();
 }
 
 void SuiteFixture::exec(const std::string& sql) {

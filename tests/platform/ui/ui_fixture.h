@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "platform/data/updatesql.h"
 #include "platform/oracle/connection.h"
 #include "support/hook_recorder.h"
+#include "support/suite_fixture.h"
 
 namespace uitest {
 
@@ -27,7 +27,7 @@ struct BoundQuery {
     explicit BoundQuery(const QStringList& sql);
 };
 
-/// A fresh suite in a temporary folder with the library's database "data_base" logging in to it
+/// A fresh suite in a temporary folder with the library's database "Data_Base" logging in to it
 /// by itself, and a second session to put rows in.
 class SuiteFixture : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ protected:
     /// A payment-method row with the named columns only.
     void insertMethod(int id, int code, const QString& description, int kind);
 
-    QTemporaryDir dir_;
+    testsupport::TempSuite suite_{testsupport::TempSuite::Content::Empty};
     std::unique_ptr<data::Database> database_;
     std::unique_ptr<oracle::Connection> observer_;
 };

@@ -11,13 +11,14 @@
 #include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
+#include "suite/login.h"
 #include "suite/suite.h"
 
 namespace {
 
 double readNumber(const QString& sql) {
     data::Query query;
-    query.setDatabaseName(QStringLiteral("data_base"));
+    query.setDatabaseName(QString::fromLatin1(data::kDataBase));
     query.setSql({sql});
     query.open();
     return query.field(0).asFloat();
@@ -63,11 +64,12 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[2]);
     const std::string password = std::getenv("FORMASPDV_PASSWORD");
     try {
-        data::Database database(QStringLiteral("data_base"));
-        database.setPackages(suite::packageNames());
-        database.setLogin([&](const data::ParameterList&) {
-            return suite::open(dir, suite::kAdministrator, password);
-        });
+        data::Database database(QString::fromLatin1(data::kDataBase));
+        suite::prepareDatabase(database);
+        database.params().setValue(QStringLiteral("SERVER NAME"), QString::fromStdString(dir));
+        database.params().setValue(QStringLiteral("USER NAME"),
+                                   QString::fromLatin1(suite::kAdministrator));
+        database.params().setValue(QStringLiteral("PASSWORD"), QString::fromStdString(password));
         data::UpdateSql update;
         update.setSql(data::UpdateSql::Kind::Insert,
                       {QStringLiteral("INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO,"
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
                                       " :CODIGO_FORMA_PAGAMENTO, :DESCRICAO, :TIPO_PAGAMENTO,"
                                       " :ID_ESPECIE_COBRANCA)")});
         data::Query table;
-        table.setDatabaseName(QStringLiteral("data_base"));
+        table.setDatabaseName(QString::fromLatin1(data::kDataBase));
         table.setSql({QStringLiteral("SELECT * FROM NORVA_PDV.FORMA_PAGAMENTO WHERE 1 = 0")});
         table.setCachedUpdates(true);
         table.setUpdateObject(&update);

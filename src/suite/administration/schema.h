@@ -4,9 +4,6 @@ struct sqlite3;
 
 namespace suite {
 
-/// Program number of the payment-method maintenance; users' rights are recorded per program.
-inline constexpr int kPaymentMethodProgram = 9065;
-
 /// Creates every table, view, trigger and sequence of the four schemas (attached under their
 /// names) and the unique indexes that are constraints. Throws oracle::Error.
 void createSchema(sqlite3* db);

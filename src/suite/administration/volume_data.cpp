@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "native_statement.h"
+#include "administration.h"
 #include "platform/oracle/error.h"
-#include "suite.h"
+#include "platform/oracle/nativestatement.h"
 
 namespace suite {
 namespace {
@@ -26,7 +26,7 @@ bool hasPending(int pdv) {
 }
 
 std::int64_t maxOf(sqlite3* db, const char* sql) {
-    NativeStatement query(db, sql);
+    oracle::NativeStatement query(db, sql);
     return query.step() ? query.integer(0) : 0;
 }
 
@@ -64,24 +64,24 @@ std::string timeOfDay(int minutes, int seconds) {
 }
 
 void insertPdvs(sqlite3* db, int count, std::int64_t firstClosing) {
-    NativeStatement pdv(db,
-                        "INSERT INTO NORVA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA,"
-                        " CODIGO_PDV, DESCRICAO, MODO_INTEGRACAO, ATIVO, WS_WSEPDV_HOST,"
-                        " WS_WSEPDV_URL, WS_WSEPDV_SERVICO, WS_WSEPDV_PORTA)"
-                        " VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?)");
-    NativeStatement opening(db,
-                            "INSERT INTO NORVA_PDV.ABERTURA (SEQUENCIAL_PDV, SITUACAO,"
-                            " DATA_ABERTURA, DATA_FECHAMENTO, VALOR_ABERTURA)"
-                            " VALUES (?, 'F', '2024-12-31 07:00:00', '2024-12-31 22:00:00',"
-                            " 100)");
-    NativeStatement closing(db,
-                            "INSERT INTO NORVA_PDV.FECHAMENTO (ID_FECHAMENTO,"
-                            " SEQUENCIAL_PDV, DATA_ABERTURA, DATA_FECHAMENTO,"
-                            " ID_FECHAMENTO_OFFLINE) VALUES (?, ?, ?, ?, ?)");
-    NativeStatement received(db,
-                             "INSERT INTO NORVA_PDV.FILA_RECEPCAO_FECHAMENTO"
-                             " (SEQUENCIAL_PONTO_VENDA, DATA, ID_FECHAMENTO_OFFLINE)"
-                             " VALUES (?, ?, ?)");
+    oracle::NativeStatement pdv(db,
+                                "INSERT INTO NORVA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA,"
+                                " CODIGO_PDV, DESCRICAO, MODO_INTEGRACAO, ATIVO, WS_WSEPDV_HOST,"
+                                " WS_WSEPDV_URL, WS_WSEPDV_SERVICO, WS_WSEPDV_PORTA)"
+                                " VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?)");
+    oracle::NativeStatement opening(db,
+                                    "INSERT INTO NORVA_PDV.ABERTURA (SEQUENCIAL_PDV, SITUACAO,"
+                                    " DATA_ABERTURA, DATA_FECHAMENTO, VALOR_ABERTURA)"
+                                    " VALUES (?, 'F', '2024-12-31 07:00:00', '2024-12-31 22:00:00',"
+                                    " 100)");
+    oracle::NativeStatement closing(db,
+                                    "INSERT INTO NORVA_PDV.FECHAMENTO (ID_FECHAMENTO,"
+                                    " SEQUENCIAL_PDV, DATA_ABERTURA, DATA_FECHAMENTO,"
+                                    " ID_FECHAMENTO_OFFLINE) VALUES (?, ?, ?, ?, ?)");
+    oracle::NativeStatement received(db,
+                                     "INSERT INTO NORVA_PDV.FILA_RECEPCAO_FECHAMENTO"
+                                     " (SEQUENCIAL_PONTO_VENDA, DATA, ID_FECHAMENTO_OFFLINE)"
+                                     " VALUES (?, ?, ?)");
     for (int i = 0; i < count; ++i) {
         const int number = kFirstGeneratedPdv + i;
         const bool offline = isOffline(number);
@@ -117,10 +117,10 @@ void insertCoupons(sqlite3* db, int pdvs, int coupons, std::int64_t firstClosing
     const Calendar calendar;
     const std::int64_t perPdv = (coupons + pdvs - 1) / pdvs;
     const std::int64_t pendingPerPdv = perPdv / 100 + 1;
-    NativeStatement coupon(db,
-                           "INSERT INTO NORVA_PDV.CUPOM (SEQUENCIAL_PDV, NUMERO_CUPOM,"
-                           " CRIACAO_DATA, VALOR_TOTAL, ID_CUPOM_OFFLINE, ID_FECHAMENTO,"
-                           " ID_FECHAMENTO_OFFLINE) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    oracle::NativeStatement coupon(db,
+                                   "INSERT INTO NORVA_PDV.CUPOM (SEQUENCIAL_PDV, NUMERO_CUPOM,"
+                                   " CRIACAO_DATA, VALOR_TOTAL, ID_CUPOM_OFFLINE, ID_FECHAMENTO,"
+                                   " ID_FECHAMENTO_OFFLINE) VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (std::int64_t k = 0; k < coupons; ++k) {
         const int i = static_cast<int>(k % pdvs);
         const std::int64_t j = k / pdvs;
@@ -176,12 +176,12 @@ void insertPaymentMethods(sqlite3* db, int count) {
                                          "SELECT MAX(CODIGO_FORMA_PAGAMENTO)"
                                          " FROM NORVA_PDV.FORMA_PAGAMENTO") +
                                    1;
-    NativeStatement method(db,
-                           "INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO,"
-                           " CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO,"
-                           " ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO,"
-                           " CODIGO_FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    oracle::NativeStatement method(db,
+                                   "INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO,"
+                                   " CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO,"
+                                   " ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO,"
+                                   " CODIGO_FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ)"
+                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     for (int i = 0; i < count; ++i) {
         const Kind& kind = kinds[static_cast<size_t>(i) % kinds.size()];
         const std::int64_t code = firstCode + i;

@@ -9,10 +9,11 @@ struct sqlite3;
 struct sqlite3_stmt;
 struct sqlite3_value;
 
-namespace suite {
+namespace oracle {
 
-/// One SQLite statement prepared as written, for the suite's own schema work, reference data
-/// and bulk loads (no Oracle translation). Binds by position, starting at 1. Throws oracle::Error.
+/// One SQLite statement prepared as written (no translation): the layer's own bookkeeping, the
+/// suite's schema work, packages and bulk loads. Binds by position, starting at 1. Throws Error
+/// with the server's text for SQLite's failures.
 class NativeStatement final {
 public:
     NativeStatement(sqlite3* db, std::string_view sql);
@@ -42,6 +43,8 @@ public:
     std::string text(int column) const;
     /// The column's value, valid until the next step or reset.
     sqlite3_value* value(int column) const;
+    /// True when the text held no statement, only blanks or comments.
+    bool empty() const { return stmt_ == nullptr; }
 
 private:
     [[noreturn]] void fail() const;
@@ -50,7 +53,4 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-/// Runs SQLite text (any number of statements) as it stands. Throws oracle::Error.
-void executeNative(sqlite3* db, std::string_view sql);
-
-}  // namespace suite
+}  // namespace oracle

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "suite.h"
-
 struct sqlite3;
 
 namespace suite {
@@ -18,11 +16,5 @@ std::string userName(std::string_view name);
 /// wrong password alike.
 std::optional<double> authenticate(sqlite3* db, const std::string& user,
                                    const std::string& password);
-
-/// Throws oracle::Error when a password to be set is empty or only blanks.
-void requireUsablePassword(std::string_view password);
-
-/// Creates the user when missing (a new user needs a password), then applies the changes.
-void applyUserChange(sqlite3* db, const std::string& user, const UserChange& change);
 
 }  // namespace suite

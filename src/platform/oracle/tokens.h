@@ -48,6 +48,9 @@ std::vector<Range> splitConjunction(const Tokens& t, Range condition, bool& hasO
 /// Splits a FROM list at the commas of its own level.
 std::vector<Range> splitCommas(const Tokens& t, Range list);
 
+/// Puts `with` in place of the range's tokens; an empty range inserts them before `r.begin`.
+void replace(Tokens& t, Range r, const Tokens& with);
+
 /// Tokens of the range without blanks at either end.
 Tokens trimmed(const Tokens& t, Range r);
 /// Joins the tokens' text; a line comment is always followed by a line break, so moving text

@@ -1,11 +1,10 @@
-#include "native_statement.h"
+#include "nativestatement.h"
 
 #include <sqlite3.h>
 
-#include "platform/oracle/error.h"
-#include "platform/oracle/sqlite_error.h"
+#include "sqlite_error.h"
 
-namespace suite {
+namespace oracle {
 
 NativeStatement::NativeStatement(sqlite3* db, std::string_view sql) : db_(db) {
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
@@ -19,8 +18,7 @@ NativeStatement::~NativeStatement() {
 }
 
 void NativeStatement::fail() const {
-    const int code = sqlite3_extended_errcode(db_);
-    throw oracle::Error(sqlite3_errmsg(db_) + oracle::systemCause(db_, code), code);
+    throw sqliteError(db_, sqlite3_extended_errcode(db_));
 }
 
 NativeStatement& NativeStatement::bind(int index, std::int64_t value) {
@@ -106,15 +104,4 @@ sqlite3_value* NativeStatement::value(int column) const {
     return sqlite3_column_value(stmt_, column);
 }
 
-void executeNative(sqlite3* db, std::string_view sql) {
-    const std::string text(sql);
-    char* message = nullptr;
-    if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string error = message ? message : sqlite3_errmsg(db);
-        sqlite3_free(message);
-        const int code = sqlite3_extended_errcode(db);
-        throw oracle::Error(error + oracle::systemCause(db, code), code);
-    }
-}
-
-}  // namespace suite
+}  // namespace oracle

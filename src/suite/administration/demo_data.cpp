@@ -1,7 +1,7 @@
 #include "demo_data.h"
 
-#include "native_statement.h"
-#include "row_inserter.h"
+#include "platform/oracle/nativestatement.h"
+#include "table_rows.h"
 
 namespace suite {
 namespace {
@@ -12,10 +12,10 @@ constexpr char kWsService[] = "IsDMservice";
 constexpr char kWsPort[] = "IsDMPort";
 
 void insertCompanies(sqlite3* db) {
-    NativeStatement company(db,
-                            "INSERT INTO NORVA_FIS.EMPRESA"
-                            " (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, LOGOTIPO)"
-                            " VALUES (?, ?, ?, ?, ?)");
+    oracle::NativeStatement company(db,
+                                    "INSERT INTO NORVA_FIS.EMPRESA"
+                                    " (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, LOGOTIPO)"
+                                    " VALUES (?, ?, ?, ?, ?)");
     company.bind(1, 1).bind(2, "Supermercado Bom Preço Ltda").bind(3, "Bom Preço Centro");
     company.bind(4, "12.345.678/0001-90").bind(5, demoLogo()).run();
     company.bind(1, 2).bind(2, "Padaria São João Ltda").bind(3, "Padaria São João");

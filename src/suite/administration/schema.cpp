@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "native_statement.h"
+#include "platform/oracle/native_sql.h"
+#include "platform/oracle/nativestatement.h"
 
 namespace suite {
 namespace {
@@ -325,31 +326,31 @@ constexpr ErrorPattern kErrorPatterns[] = {
 void createSchema(sqlite3* db) {
     for (std::string_view ddl :
          {kNorva, kNorvaFis, kNorvaFin, kNorvaPdv, kFormaPagamentoTriggers}) {
-        executeNative(db, ddl);
+        oracle::executeNative(db, ddl);
     }
 }
 
 void createIndexes(sqlite3* db) {
-    executeNative(db, kIndexes);
+    oracle::executeNative(db, kIndexes);
 }
 
 void insertReferenceData(sqlite3* db) {
-    NativeStatement nfe(db,
-                        "INSERT INTO NORVA_FIN.MEIO_PAGAMENTO_NFE (CODIGO, DESCRICAO) "
-                        "VALUES (?, ?)");
+    oracle::NativeStatement nfe(db,
+                                "INSERT INTO NORVA_FIN.MEIO_PAGAMENTO_NFE (CODIGO, DESCRICAO) "
+                                "VALUES (?, ?)");
     for (const NfeCode& code : kNfeCodes) {
         nfe.bind(1, code.code).bind(2, code.description).run();
     }
-    NativeStatement error(db,
-                          "INSERT INTO NORVA.MENSAGEM_ERRO "
-                          "(ID_MENSAGEM_ERRO, PADRAO, MENSAGEM) VALUES (?, ?, ?)");
+    oracle::NativeStatement error(db,
+                                  "INSERT INTO NORVA.MENSAGEM_ERRO "
+                                  "(ID_MENSAGEM_ERRO, PADRAO, MENSAGEM) VALUES (?, ?, ?)");
     int id = 0;
     for (const ErrorPattern& pattern : kErrorPatterns) {
         error.bind(1, ++id).bind(2, pattern.pattern).bind(3, pattern.message).run();
     }
-    executeNative(db,
-                  "INSERT INTO NORVA_PDV.SYS_SEQUENCE (NAME, LAST_VALUE, INCREMENT_BY) "
-                  "VALUES ('SQ_FORMA_PAGAMENTO', 0, 1)");
+    oracle::executeNative(db,
+                          "INSERT INTO NORVA_PDV.SYS_SEQUENCE (NAME, LAST_VALUE, INCREMENT_BY) "
+                          "VALUES ('SQ_FORMA_PAGAMENTO', 0, 1)");
 }
 
 }  // namespace suite

@@ -1,4 +1,4 @@
-#include "token_range.h"
+#include "tokens.h"
 
 #include "error.h"
 
@@ -160,6 +160,12 @@ std::vector<Range> splitCommas(const Tokens& t, Range list) {
     }
     items.push_back(Range{start, list.end});
     return items;
+}
+
+void replace(Tokens& t, Range r, const Tokens& with) {
+    const auto begin = t.begin() + static_cast<std::ptrdiff_t>(r.begin);
+    t.insert(t.erase(begin, begin + static_cast<std::ptrdiff_t>(r.end - r.begin)), with.begin(),
+             with.end());
 }
 
 Tokens trimmed(const Tokens& t, Range r) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "native_statement.h"
+#include "platform/oracle/nativestatement.h"
 
 namespace suite {
 
@@ -18,7 +18,7 @@ public:
     Value(const char* text) : kind_(Kind::Text), text_(text) {}
     Value(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
 
-    void bindTo(NativeStatement& statement, int index) const;
+    void bindTo(oracle::NativeStatement& statement, int index) const;
 
 private:
     enum class Kind { Null, Integer, Real, Text };

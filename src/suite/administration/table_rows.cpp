@@ -1,8 +1,8 @@
-#include "row_inserter.h"
+#include "table_rows.h"
 
 namespace suite {
 
-void Value::bindTo(NativeStatement& statement, int index) const {
+void Value::bindTo(oracle::NativeStatement& statement, int index) const {
     switch (kind_) {
         case Kind::Null:
             statement.bindNull(index);
@@ -21,7 +21,7 @@ void Value::bindTo(NativeStatement& statement, int index) const {
 
 void insertRows(sqlite3* db, std::string_view sql,
                 std::initializer_list<std::initializer_list<Value>> rows) {
-    NativeStatement insert(db, sql);
+    oracle::NativeStatement insert(db, sql);
     for (const auto& row : rows) {
         int index = 0;
         for (const Value& value : row) {
