@@ -91,7 +91,8 @@ Translation translateBlock(const Tokens& t, size_t begin, const std::set<std::st
 
 }  // namespace
 
-Translator::Translator(std::set<std::string> packages) : packages_(std::move(packages)) {}
+Translator::Translator(std::set<std::string> packages, Target target)
+    : packages_(std::move(packages)), target_(target) {}
 
 std::shared_ptr<const Translation> Translator::translate(std::string_view oracleSql) {
     if (const auto hit = cache_.find(oracleSql); hit != cache_.end()) {
@@ -106,6 +107,9 @@ std::shared_ptr<const Translation> Translator::translate(std::string_view oracle
 }
 
 Translation Translator::translateUncached(std::string_view oracleSql) const {
+    if (target_ != Target::Sqlite) {
+        throw TranslationError("the PostgreSQL target is not built yet");
+    }
     const Tokens t = tokenize(oracleSql);
     const size_t first = next(t, 0);
     if (first >= t.size()) {

@@ -10,10 +10,16 @@
 
 namespace oracle {
 
-/// The SQLite text of one Oracle statement. An anonymous block becomes several statements, run
+/// The backend a translation is for: the embedded suite (SQLite) or a server suite (PostgreSQL).
+enum class Target { Sqlite, Postgresql };
+
+/// The backend text of one Oracle statement. An anonymous block becomes several statements, run
 /// in order as one unit.
 struct Translation {
     std::vector<std::string> statements;
+    /// PostgreSQL only (SQLite binds by name): parameters[i][k - 1] is the name, as written in
+    /// upper case with its colon (":CODIGO"), of statements[i]'s placeholder $k.
+    std::vector<std::vector<std::string>> parameters;
     bool block = false;
 };
 
@@ -21,14 +27,16 @@ struct Translation {
 /// so the whole statement sees one time. Statement binds it; callers never see it.
 inline constexpr std::string_view kSysdateParameter = ":ORA$SYSDATE";
 
-/// Translates the Oracle subset the library writes into SQLite text, working on tokens.
+/// Translates the Oracle subset the library writes into the target's text, working on tokens.
 /// Literals, quoted identifiers and comments pass through untouched. Results are cached by
 /// statement text.
 class Translator {
 public:
     /// `packages` are the server's packages as SCHEMA.PACKAGE in upper case; a call written
     /// SCHEMA.PACKAGE.NAME becomes a call of the SQLite function "SCHEMA.PACKAGE.NAME".
-    explicit Translator(std::set<std::string> packages = {});
+    explicit Translator(std::set<std::string> packages = {}, Target target = Target::Sqlite);
+
+    Target target() const { return target_; }
 
     /// Cached translation; throws TranslationError.
     std::shared_ptr<const Translation> translate(std::string_view oracleSql);
@@ -43,6 +51,7 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::set<std::string> packages_;
+    Target target_;
     std::unordered_map<std::string, std::shared_ptr<const Translation>, Hash, std::equal_to<>>
         cache_;
 };
