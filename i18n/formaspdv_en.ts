@@ -736,6 +736,31 @@ The History given must be of a Credit Type Species and not set to generate Undef
     </message>
 </context>
 <context>
+    <name>texts::gravacao</name>
+    <message>
+        <source>Este registro foi alterado por outro usuário depois que você o abriu.
+Suas alterações não foram gravadas. A tela mostra agora o registro como está gravado: se necessário, altere-o novamente.</source>
+        <translation>This record was changed by another user after you opened it.
+Your changes were not saved. The screen now shows the record as it is saved: change it again if needed.</translation>
+    </message>
+    <message>
+        <source>Este registro foi excluído por outro usuário depois que você o abriu.
+Suas alterações não foram gravadas.</source>
+        <translation>This record was deleted by another user after you opened it.
+Your changes were not saved.</translation>
+    </message>
+    <message>
+        <source>Este registro foi alterado por outro usuário depois que você o abriu.
+Ele não foi excluído. A lista mostra agora o registro como está gravado: se necessário, exclua-o novamente.</source>
+        <translation>This record was changed by another user after you opened it.
+It was not deleted. The list now shows the record as it is saved: delete it again if needed.</translation>
+    </message>
+    <message>
+        <source>Este registro já foi excluído por outro usuário.</source>
+        <translation>This record was already deleted by another user.</translation>
+    </message>
+</context>
+<context>
     <name>texts::pdv</name>
     <message>
         <source>Operação não permitida! Já existe Caixa Aberto no PDV Online! Para alterar os dados é necessário que todos os &quot;Caixas&quot; estejam fechados!</source>

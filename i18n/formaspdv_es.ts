@@ -736,6 +736,31 @@ El Histórico informado debe ser de la Especie del Tipo Crédito y no estar conf
     </message>
 </context>
 <context>
+    <name>texts::gravacao</name>
+    <message>
+        <source>Este registro foi alterado por outro usuário depois que você o abriu.
+Suas alterações não foram gravadas. A tela mostra agora o registro como está gravado: se necessário, altere-o novamente.</source>
+        <translation>Este registro fue modificado por otro usuario después de que usted lo abrió.
+Sus cambios no fueron grabados. La pantalla muestra ahora el registro como está grabado: si es necesario, modifíquelo nuevamente.</translation>
+    </message>
+    <message>
+        <source>Este registro foi excluído por outro usuário depois que você o abriu.
+Suas alterações não foram gravadas.</source>
+        <translation>Este registro fue borrado por otro usuario después de que usted lo abrió.
+Sus cambios no fueron grabados.</translation>
+    </message>
+    <message>
+        <source>Este registro foi alterado por outro usuário depois que você o abriu.
+Ele não foi excluído. A lista mostra agora o registro como está gravado: se necessário, exclua-o novamente.</source>
+        <translation>Este registro fue modificado por otro usuario después de que usted lo abrió.
+No fue borrado. La lista muestra ahora el registro como está grabado: si es necesario, bórrelo nuevamente.</translation>
+    </message>
+    <message>
+        <source>Este registro já foi excluído por outro usuário.</source>
+        <translation>Este registro ya fue borrado por otro usuario.</translation>
+    </message>
+</context>
+<context>
     <name>texts::pdv</name>
     <message>
         <source>Operação não permitida! Já existe Caixa Aberto no PDV Online! Para alterar os dados é necessário que todos os &quot;Caixas&quot; estejam fechados!</source>

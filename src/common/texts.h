@@ -151,3 +151,31 @@ inline QString traduz(const char* texto) {
 }
 
 }  // namespace texts::forma_pagamento
+
+// What a detail screen tells when another user changed or deleted the record since it was read;
+// \n breaks the line.
+namespace texts::gravacao {
+
+inline constexpr char kAlteradoAoGravar[] = QT_TRANSLATE_NOOP(
+    "texts::gravacao",
+    "Este registro foi alterado por outro usuário depois que você o abriu.\nSuas alterações não "
+    "foram gravadas. A tela mostra agora o registro como está gravado: se necessário, altere-o "
+    "novamente.");
+inline constexpr char kExcluidoAoGravar[] = QT_TRANSLATE_NOOP(
+    "texts::gravacao",
+    "Este registro foi excluído por outro usuário depois que você o abriu.\nSuas alterações não "
+    "foram gravadas.");
+inline constexpr char kAlteradoAoExcluir[] = QT_TRANSLATE_NOOP(
+    "texts::gravacao",
+    "Este registro foi alterado por outro usuário depois que você o abriu.\nEle não foi "
+    "excluído. A lista mostra agora o registro como está gravado: se necessário, exclua-o "
+    "novamente.");
+inline constexpr char kExcluidoAoExcluir[] =
+    QT_TRANSLATE_NOOP("texts::gravacao", "Este registro já foi excluído por outro usuário.");
+
+/// One of these texts in the language chosen, its lines broken by \r.
+inline QString traduz(const char* texto) {
+    return detail::traduzLinhas("texts::gravacao", texto);
+}
+
+}  // namespace texts::gravacao

@@ -127,6 +127,20 @@ QStringList SqlExclui() {
     };
 }
 
+QStringList SqlTrava() {
+    return {
+        QStringLiteral(
+            "SELECT ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO,"),
+        QStringLiteral(
+            "       ATIVO, ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO, CODIGO_TIPO_BAIXA,"),
+        QStringLiteral(
+            "       CODIGO_FORMA_PGTO_SEFAZ, INCLUIR_NO_FECHAMENTO, DESC_MEIO_PAGAMENTO_SEFAZ,"),
+        QStringLiteral("       LIQUIDA_TITULO_DATA_EMISSAO"),
+        QStringLiteral("  FROM NORVA_PDV.FORMA_PAGAMENTO"),
+        QStringLiteral(" WHERE ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO"),
+    };
+}
+
 QStringList SqlEmpresasComHistorico(MovimentoCaixa movimento) {
     return {
         QStringLiteral("SELECT P.CODIGO_EMPRESA "),

@@ -17,6 +17,10 @@ QStringList SqlLeitura();
 QStringList SqlAltera();
 QStringList SqlInclui();
 QStringList SqlExclui();
+/// The row as it stands now, found by the identifier it was read with
+/// (:OLD_ID_FORMA_PAGAMENTO): the columns the modify statement writes, which must still hold
+/// what the list read before the list writes over the row or deletes it.
+QStringList SqlTrava();
 
 /// The cash movements of the companies' PDV parameters, each a bank history column.
 enum class MovimentoCaixa { Abertura, Fechamento, Sangria, Suprimentos };

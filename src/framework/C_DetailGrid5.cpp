@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "common/shared_data_routines.h"
+#include "common/texts.h"
 #include "enter_navigation.h"
 #include "ordenacao.h"
+#include "platform/abort.h"
+#include "platform/data/error.h"
 #include "platform/data/query.h"
 #include "platform/data/transactionscope.h"
 #include "platform/ui/dbedit.h"
@@ -169,6 +172,15 @@ void TF_DetailGrid5::Grava() {
 }
 
 void TF_DetailGrid5::gravaRegistro(data::Query& ds, bool exclusao) {
+    try {
+        aplicaRegistro(ds, exclusao);
+    } catch (const data::RecordConflict& conflito) {
+        // Its transaction is rolled back: the failure has left aplicaRegistro.
+        recusaConflito(ds, conflito.reason() == data::RecordConflict::Reason::Changed, exclusao);
+    }
+}
+
+void TF_DetailGrid5::aplicaRegistro(data::Query& ds, bool exclusao) {
     data::TransactionScope transaction(ds.database());
     try {
         if (exclusao) {
@@ -190,6 +202,25 @@ void TF_DetailGrid5::gravaRegistro(data::Query& ds, bool exclusao) {
         throw;
     }
     ds.commitUpdates();
+}
+
+void TF_DetailGrid5::recusaConflito(data::Query& ds, bool alterado, bool exclusao) {
+    namespace msg = texts::gravacao;
+    // What the other user wrote stays, and the user sees it: the change is redone on the record
+    // as it is now rather than written over it, which a second click would otherwise do.
+    const bool existe = ds.refresh();
+    if (!exclusao && existe) {
+        ds.edit();
+        formShow();
+    }
+    const char* texto = exclusao ? (alterado ? msg::kAlteradoAoExcluir : msg::kExcluidoAoExcluir)
+                                 : (alterado ? msg::kAlteradoAoGravar : msg::kExcluidoAoGravar);
+    ui::showAtencao(this, msg::traduz(texto));
+    if (!exclusao && !existe) {
+        // Nothing is left to edit. Queued, since this may run inside the window's own close.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    throw platform::Abort();
 }
 
 void TF_DetailGrid5::Cancela() {

@@ -101,8 +101,14 @@ private:
     void abreRegistro(data::Query& dataSet, bool alteracao);
     /// The record's post (or delete) and its cached updates, with `AposGravar`, in one
     /// transaction; on failure it rolls back and the record is editable again (or, for a delete,
-    /// its cached updates are cancelled).
+    /// its cached updates are cancelled). A record another user changed or deleted since it was
+    /// read is refused: see `recusaConflito`.
     void gravaRegistro(data::Query& ds, bool exclusao);
+    void aplicaRegistro(data::Query& ds, bool exclusao);
+    /// After another user `alterado` (else deleted) the record: reads the rows again, puts a
+    /// record still there back in edit state as it is now (or closes the window on one that is
+    /// gone), tells the user and aborts silently.
+    [[noreturn]] void recusaConflito(data::Query& ds, bool alterado, bool exclusao);
     void aplicaTravaConsulta();
     void desfazTravaConsulta();
     /// Locks one component (`trava`) or gives it back the state it had.

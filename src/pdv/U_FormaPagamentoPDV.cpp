@@ -103,6 +103,7 @@ void TF_FormaPagamentoPDV::setupMainTable() {
     UPD_MainTable.setSql(data::UpdateSql::Kind::Modify, formapagamento::SqlAltera());
     UPD_MainTable.setSql(data::UpdateSql::Kind::Insert, formapagamento::SqlInclui());
     UPD_MainTable.setSql(data::UpdateSql::Kind::Delete, formapagamento::SqlExclui());
+    UPD_MainTable.setSql(data::UpdateSql::Kind::Lock, formapagamento::SqlTrava());
     MainTable->afterInsert = [this](data::DataSet& q) { MainTableAfterInsert(q); };
     MainTable->beforePost = [this](data::DataSet& q) { MainTableBeforePost(q); };
     MainTable->beforeDelete = [this](data::DataSet& q) { MainTableBeforeDelete(q); };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/texts.h"
 #include "framework_fixture.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbedit.h"
@@ -17,6 +18,11 @@ namespace {
 using uitest::ModalAnswerer;
 
 const QString kIds1 = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+
+// A message of the detail screens as its box shows it.
+QString shown(const char* text) {
+    return texts::gravacao::traduz(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 class DetailScreenTest : public FrameworkTest {
 protected:
@@ -300,6 +306,71 @@ TEST_F(DetailScreenTest, AposGravarRunsInsideTheTransaction) {
     list.Altera1->trigger();
     detail().ExcluiRegistro(*list.MainTable, false, 6);
     EXPECT_EQ(runs, (QList<bool>{false, true}));
+}
+
+// Another workstation writes between this one's read and its save.
+TEST_F(DetailScreenTest, ASaveOverAnotherUsersChangeIsRefusedAndTheRecordShownAsItIsNow) {
+    TF_EspecieLista& list = showList();
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
+    driver.step([&] {
+        type(detail().dbedtDescricao, QStringLiteral("Carteira Loja"));
+        exec(
+            "UPDATE NORVA_FIN.ESPECIE_COBRANCA SET DESCRICAO = 'Carteira Matriz'"
+            " WHERE ID_ESPECIE_COBRANCA = 1");
+        save();
+    });
+    driver.answer(QMessageBox::Ok);
+    driver.step([&] {
+        EXPECT_TRUE(detail().isVisible());
+        EXPECT_TRUE(list.MainTable->editing());
+        EXPECT_FALSE(database_->inTransaction());
+        EXPECT_EQ(detail().dbedtDescricao->text(), QStringLiteral("Carteira Matriz"));
+        EXPECT_EQ(rows().first(), QStringLiteral("1:Carteira Matriz"));
+        // Redone on the record as it is now, the change goes through.
+        type(detail().dbedtDescricao, QStringLiteral("Carteira Loja"));
+        save();
+    });
+    list.Altera1->trigger();
+    EXPECT_EQ(driver.texts(), QStringList{shown(texts::gravacao::kAlteradoAoGravar)});
+    EXPECT_EQ(rows().first(), QStringLiteral("1:Carteira Loja"));
+    EXPECT_FALSE(detail().isVisible());
+}
+
+TEST_F(DetailScreenTest, ARecordDeletedMeanwhileRefusesTheSaveOnCloseAndTheWindowCloses) {
+    TF_EspecieLista& list = showList();
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
+    driver.step([&] {
+        type(detail().dbedtDescricao, QStringLiteral("Carteira Loja"));
+        exec("DELETE NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1");
+        escape();
+    });
+    driver.answer(QMessageBox::Yes);
+    driver.answer(QMessageBox::Ok);
+    list.Altera1->trigger();
+    EXPECT_EQ(driver.texts(), (QStringList{kIds1, shown(texts::gravacao::kExcluidoAoGravar)}));
+    EXPECT_FALSE(detail().isVisible());
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("2:Banco")});
+    EXPECT_EQ(list.MainTable->recordCount(), 1);
+    EXPECT_EQ(list.MainTable->state(), data::Query::State::Browse);
+    EXPECT_FALSE(database_->inTransaction());
+}
+
+TEST_F(DetailScreenTest, DeletingARecordAnotherUserChangedIsRefusedAndTheListShowsTheChange) {
+    TF_EspecieLista& list = showList();
+    exec(
+        "UPDATE NORVA_FIN.ESPECIE_COBRANCA SET DESCRICAO = 'Carteira Matriz'"
+        " WHERE ID_ESPECIE_COBRANCA = 1");
+    ModalAnswerer driver(ModalAnswerer::Unexpected::Fail);
+    driver.answer(QMessageBox::Yes);
+    driver.answer(QMessageBox::Ok);
+    list.Exclui1->trigger();
+    EXPECT_EQ(driver.texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
+                                           shown(texts::gravacao::kAlteradoAoExcluir)}));
+    EXPECT_EQ(rows(),
+              (QStringList{QStringLiteral("1:Carteira Matriz"), QStringLiteral("2:Banco")}));
+    EXPECT_EQ(list.MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString(),
+              QStringLiteral("Carteira Matriz"));
+    EXPECT_FALSE(list.MainTable->updatesPending());
 }
 
 }  // namespace

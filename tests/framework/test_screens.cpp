@@ -71,6 +71,10 @@ TF_EspecieLista::TF_EspecieLista() {
     UPD_MainTable.setSql(data::UpdateSql::Kind::Delete,
                          {QStringLiteral("DELETE FROM NORVA_FIN.ESPECIE_COBRANCA"),
                           QStringLiteral(" WHERE ID_ESPECIE_COBRANCA = :OLD_ID_ESPECIE_COBRANCA")});
+    UPD_MainTable.setSql(data::UpdateSql::Kind::Lock,
+                         {QStringLiteral("SELECT ID_ESPECIE_COBRANCA, DESCRICAO"),
+                          QStringLiteral("  FROM NORVA_FIN.ESPECIE_COBRANCA"),
+                          QStringLiteral(" WHERE ID_ESPECIE_COBRANCA = :OLD_ID_ESPECIE_COBRANCA")});
     cxGrdEspecie = new ui::DBGrid(clientArea());
     cxGrdEspecie->setObjectName(QStringLiteral("cxGrdEspecie"));
     cxGrdEspecie->setDataSource(DS_MainTable);

@@ -349,10 +349,8 @@ void DataSet::applyUpdates() {
     oracle::Connection& connection = database().connection();
     // A failed change undoes the ones applied before it.
     oracle::Savepoint unit(connection.handle(), "query_apply_updates");
-    cache_.apply(connection, update_, rows_, [this](const QString& name) {
-        const Field* f = findField(name);
-        return f == nullptr ? -1 : f->index();
-    });
+    cache_.apply(connection, update_, rows_,
+                 [this](const QString& name) -> const Field* { return findField(name); });
     unit.release();
 }
 

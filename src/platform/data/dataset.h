@@ -77,7 +77,8 @@ public:
     UpdateSql* updateObject() const { return update_; }
     /// Posts a record being edited, then writes every cached change, in the order the changes
     /// were made, through the update object, as one unit: when one fails, none is written and
-    /// the cache and rows stay as they were.
+    /// the cache and rows stay as they were. A modify or delete of a row that another session
+    /// changed or deleted since it was read fails with RecordConflict.
     void applyUpdates();
     /// Forgets the cached changes: the rows as they are now count as read.
     void commitUpdates();

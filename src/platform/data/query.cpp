@@ -180,6 +180,32 @@ void Query::open() {
     setRows(db, std::move(rows));
 }
 
+bool Query::refresh() {
+    std::vector<std::pair<QString, QVariant>> key;
+    if (updateObject() != nullptr && recNo() >= 0) {
+        for (const QString& name : updateObject()->keyFields()) {
+            if (const Field* f = findField(name)) {
+                key.emplace_back(name, f->oldValue());
+            }
+        }
+    }
+    close();
+    open();
+    if (key.empty()) {
+        return false;
+    }
+    for (int row = 0; row < recordCount(); ++row) {
+        if (std::all_of(key.begin(), key.end(), [&](const auto& k) {
+                const Field* f = findField(k.first);
+                return f != nullptr && valueAt(row, f->index()) == k.second;
+            })) {
+            moveTo(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 // An expression column takes its class from the first row's value.
 void Query::buildFields(oracle::Statement& statement) {
     std::vector<std::unique_ptr<Field>> fields;

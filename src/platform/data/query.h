@@ -38,6 +38,10 @@ public:
     QVariant param(const QString& name) const;
 
     void open();
+    /// Reads the rows again, dropping any change not applied, with the cursor back on the record
+    /// it stood on, found by the update object's key fields with their values as read. False,
+    /// the cursor on the first row, when that record is no longer among the rows.
+    bool refresh();
     /// Runs a statement that returns no rows (or a block). Throws on failure.
     void execSql();
     int rowsAffected() const { return rowsAffected_; }

@@ -4,32 +4,88 @@
 #include <string>
 #include <utility>
 
+#include "datetime.h"
 #include "error.h"
+#include "field.h"
 #include "platform/oracle/connection.h"
 #include "platform/oracle/statement.h"
 
 namespace data {
 namespace {
 
-void write(oracle::Connection& connection, const UpdateSql& update, UpdateSql::Kind kind,
-           const UpdateCache::Row& row, const UpdateCache::FieldIndex& fieldIndex) {
-    oracle::Statement statement(connection, update.sql(kind).join(QLatin1Char('\n')).toStdString());
+QString text(const UpdateSql& update, UpdateSql::Kind kind) {
+    return update.sql(kind).join(QLatin1Char('\n'));
+}
+
+const Field& fieldNamed(const UpdateCache::FieldLookup& fieldOf, const QString& column,
+                        const char* statement) {
+    const Field* field = fieldOf(column);
+    if (field == nullptr) {
+        throw DataError("Field '" + column.toStdString() + "' of the " + statement +
+                        " statement not found");
+    }
+    return *field;
+}
+
+void bind(oracle::Statement& statement, const UpdateCache::Row& row,
+          const UpdateCache::FieldLookup& fieldOf) {
     for (const std::string& name : statement.parameterNames()) {
         const QString parameter = QString::fromStdString(name);
         const bool old = parameter.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
-        const QString column = old ? parameter.mid(4) : parameter;
-        const int index = fieldIndex(column);
-        if (index < 0) {
-            throw DataError("Field '" + column.toStdString() +
-                            "' of the update statement not found");
-        }
-        const auto i = static_cast<size_t>(index);
+        const auto i = static_cast<size_t>(
+            fieldNamed(fieldOf, old ? parameter.mid(4) : parameter, "update").index());
         statement.bind(name, old ? row.asRead().at(i) : row.values.at(i));
     }
+}
+
+// One value as the database holds it and as the dataset read it: numbers as the field shows
+// them (a server may hand a number back in another type), dates to the second, '' as null.
+bool same(const Field& field, const QVariant& stored, const QVariant& asRead) {
+    const QVariant a = field.convert(stored);
+    const QVariant b = field.convert(asRead);
+    if (a.isNull() || b.isNull()) {
+        return a.isNull() == b.isNull();
+    }
+    switch (field.fieldClass()) {
+        case FieldClass::Float:
+        case FieldClass::Integer:
+            return field.textOf(a) == field.textOf(b);
+        case FieldClass::DateTime:
+            return datetime::toIso(a.toDateTime()) == datetime::toIso(b.toDateTime());
+        default:
+            return a == b;
+    }
+}
+
+// The row must still be as this dataset read it, or the write would undo another session's.
+void requireAsRead(oracle::Connection& connection, const UpdateSql& update,
+                   const UpdateCache::Row& row, const UpdateCache::FieldLookup& fieldOf) {
+    oracle::Statement statement(connection, text(update, UpdateSql::Kind::Lock).toStdString());
+    bind(statement, row, fieldOf);
+    if (!statement.step()) {
+        throw RecordConflict(RecordConflict::Reason::Deleted);
+    }
+    for (int c = 0; c < statement.columnCount(); ++c) {
+        const Field& field =
+            fieldNamed(fieldOf, QString::fromStdString(statement.columnName(c)), "lock");
+        if (!same(field, statement.value(c), row.asRead().at(static_cast<size_t>(field.index())))) {
+            throw RecordConflict(RecordConflict::Reason::Changed);
+        }
+    }
+}
+
+void write(oracle::Connection& connection, const UpdateSql& update, UpdateSql::Kind kind,
+           const UpdateCache::Row& row, const UpdateCache::FieldLookup& fieldOf) {
+    if (kind != UpdateSql::Kind::Insert && update.sends(UpdateSql::Kind::Lock)) {
+        requireAsRead(connection, update, row, fieldOf);
+    }
+    oracle::Statement statement(connection, text(update, kind).toStdString());
+    bind(statement, row, fieldOf);
     while (statement.step()) {
     }
+    // The statement finds the row by its values as read: none found, it is gone.
     if (kind != UpdateSql::Kind::Insert && statement.changes() == 0) {
-        throw DataError("Record changed or deleted by another user");
+        throw RecordConflict(RecordConflict::Reason::Deleted);
     }
 }
 
@@ -79,7 +135,7 @@ bool UpdateCache::pending(const std::vector<Row>& rows) const {
 }
 
 void UpdateCache::apply(oracle::Connection& connection, const UpdateSql* update,
-                        const std::vector<Row>& rows, const FieldIndex& fieldIndex) const {
+                        const std::vector<Row>& rows, const FieldLookup& fieldOf) const {
     struct Change {
         quint64 order;
         UpdateSql::Kind kind;
@@ -103,7 +159,7 @@ void UpdateCache::apply(oracle::Connection& connection, const UpdateSql* update,
             throw DataError("Cached updates of this dataset have no update object");
         }
         if (update->sends(c.kind)) {
-            write(connection, *update, c.kind, *c.row, fieldIndex);
+            write(connection, *update, c.kind, *c.row, fieldOf);
         }
     }
 }

@@ -14,6 +14,8 @@ class Connection;
 
 namespace data {
 
+class Field;
+
 /// The changes a dataset with cached updates holds back: each row knows whether a post changed
 /// it and when, and the deleted rows wait here until the changes are written or dropped.
 class UpdateCache final {
@@ -32,8 +34,9 @@ public:
         /// Back to the values as read.
         void restore();
     };
-    /// The index of the field an update statement's parameter names, -1 when there is none.
-    using FieldIndex = std::function<int(const QString& name)>;
+    /// The field an update statement's parameter or the lock statement's column names; null when
+    /// there is none.
+    using FieldLookup = std::function<const Field*(const QString& name)>;
 
     /// Forgets everything: the rows as they are now count as read.
     void reset();
@@ -45,9 +48,10 @@ public:
 
     bool pending(const std::vector<Row>& rows) const;
     /// Writes every change, in the order made, through `update` on `connection`; throws at
-    /// the first that fails, leaving what it wrote for the caller's savepoint to undo.
+    /// the first that fails, leaving what it wrote for the caller's savepoint to undo. A modify
+    /// or delete whose row another session changed or deleted meanwhile throws RecordConflict.
     void apply(oracle::Connection& connection, const UpdateSql* update,
-               const std::vector<Row>& rows, const FieldIndex& fieldIndex) const;
+               const std::vector<Row>& rows, const FieldLookup& fieldOf) const;
     /// The rows as they are now count as read (a row still being inserted stays new).
     void commit(std::vector<Row>& rows);
     /// Drops every change: inserted rows go, changed ones return as read and the deleted ones

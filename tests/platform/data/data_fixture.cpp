@@ -48,6 +48,7 @@ MainTable::MainTable() {
     update.setSql(data::UpdateSql::Kind::Modify, formapagamento::SqlAltera());
     update.setSql(data::UpdateSql::Kind::Insert, formapagamento::SqlInclui());
     update.setSql(data::UpdateSql::Kind::Delete, formapagamento::SqlExclui());
+    update.setSql(data::UpdateSql::Kind::Lock, formapagamento::SqlTrava());
     query.setCachedUpdates(true);
     query.setUpdateObject(&update);
 }

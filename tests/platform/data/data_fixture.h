@@ -29,7 +29,7 @@ protected:
     std::unique_ptr<oracle::Connection> observer_;
 };
 
-/// The main dataset of the payment-method list with its three update statements.
+/// The main dataset of the payment-method list with its update statements.
 struct MainTable {
     data::UpdateSql update;
     data::Query query;
