@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <QByteArrayView>
+#include <QStringDecoder>
 #include <exception>
 #include <memory>
 #include <new>
@@ -206,6 +207,27 @@ private:
     std::optional<QString> location_;
 };
 
+/// Expat knows UTF-8, UTF-16, ISO-8859-1 and US-ASCII; any other single-byte encoding that
+/// Qt knows (windows-1252, ISO-8859-15 ...) it reads through a table of the encoding's bytes.
+int XMLCALL singleByteEncoding(void*, const XML_Char* name, XML_Encoding* info) {
+    if (!QStringDecoder(name).isValid()) {
+        return XML_STATUS_ERROR;
+    }
+    for (int byte = 0; byte < 256; ++byte) {
+        const char one = static_cast<char>(byte);
+        const QString decoded = QStringDecoder(name).decode(QByteArrayView(&one, 1));
+        if (decoded.size() != 1 || decoded.front().isSurrogate()) {
+            return XML_STATUS_ERROR;  // not a single-byte encoding
+        }
+        const char16_t unicode = decoded.front().unicode();
+        info->map[byte] = unicode == QChar::ReplacementCharacter ? -1 : unicode;
+    }
+    info->data = nullptr;
+    info->convert = nullptr;
+    info->release = nullptr;
+    return XML_STATUS_OK;
+}
+
 struct ParserFree {
     void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
 };
@@ -223,6 +245,7 @@ QString findSoapAddress(const QByteArray& document, const QString& service, cons
     XML_SetReturnNSTriplet(parser.get(), XML_TRUE);
     AddressSearch search(parser.get(), service, port, what, limits);
     XML_SetUserData(parser.get(), &search);
+    XML_SetUnknownEncodingHandler(parser.get(), &singleByteEncoding, nullptr);
     XML_SetStartDoctypeDeclHandler(parser.get(), &AddressSearch::onDoctype);
     XML_SetStartNamespaceDeclHandler(parser.get(), &AddressSearch::onNamespace);
     XML_SetElementHandler(parser.get(), &AddressSearch::onStart, &AddressSearch::onEnd);

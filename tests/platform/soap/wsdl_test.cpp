@@ -81,6 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                          .replace("xmlns=\"http://schemas.xmlsoap.org/wsdl/\"", "");
                  },
                  ErrorKind::Wsdl},
+        WsdlCase{"windows-1252",
+                 [](const QString& soap) {
+                     return wsdlDocument(service, portName, soap)
+                         .replace("encoding=\"utf-8\"", "encoding=\"windows-1252\"")
+                         .replace("<portType name=\"IsDM\"/>",
+                                  "<documentation>Servi\xe7o \x80</documentation>");
+                 },
+                 std::nullopt},
         WsdlCase{"entity from a DTD",
                  [](const QString& soap) {
                      return wsdlDocument(service, portName, soap)
