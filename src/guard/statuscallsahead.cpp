@@ -32,8 +32,9 @@ std::size_t affordableCalls() {
 
 struct StatusCallsAhead::Call {
     std::unique_ptr<soap::HttpClient> client;
-    std::unique_ptr<IsDM> service;  // uses the client, so it goes first
-    QPointer<soap::SoapCall> call;  // a child of the client
+    std::unique_ptr<IsDM> service;   // uses the client, so it goes first
+    QPointer<soap::SoapCall> call;   // a child of the client
+    QMetaObject::Connection slides;  // its end starts the next terminal's call
     std::exception_ptr setupError;
 
     bool running() const { return call && !call->isFinished(); }
@@ -50,7 +51,7 @@ StatusCallsAhead::StatusCallsAhead(std::vector<double> terminals, int window,
 StatusCallsAhead::~StatusCallsAhead() {
     for (const std::unique_ptr<Call>& started : started_) {
         if (started->running()) {
-            QObject::disconnect(started->call, nullptr, nullptr, nullptr);
+            QObject::disconnect(started->slides);
             started->call->abort();
         }
     }
@@ -126,8 +127,8 @@ void StatusCallsAhead::start(double terminal) {
             started->call = started->service->startStatusWS();
             if (!started->call->isFinished()) {
                 ++inFlight_;
-                QObject::connect(started->call, &soap::SoapCall::finished, started->call,
-                                 [this] { onFinished(); });
+                started->slides = QObject::connect(started->call, &soap::SoapCall::finished,
+                                                   started->call, [this] { onFinished(); });
             }
         } catch (const std::exception&) {
             // The synchronous call would have failed the same way: the answer is false.
