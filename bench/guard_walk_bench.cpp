@@ -42,18 +42,40 @@ struct Endpoint {
     QString soap;
 };
 
-/// `count` endpoints of the simulator's terminals from `first` on.
-std::vector<Endpoint> endpoints(const testsupport::SimulatorProcess& simulator, int first,
-                                int count) {
-    std::vector<Endpoint> out;
-    for (int i = first; i < first + count; ++i) {
-        out.push_back({simulator.wsdlUrl(i), simulator.soapUrl(i)});
+/// Simulated terminals, one "--terminal" value each, spread over simulator processes of at most
+/// 100 terminals: the terminals stand for machines of their own, and one process serving them all
+/// would spend its time looking over its thousands of listening sockets on every turn.
+class Terminals final {
+public:
+    explicit Terminals(const QStringList& behaviours) {
+        constexpr qsizetype kPerProcess = 100;
+        for (qsizetype first = 0; first < behaviours.size(); first += kPerProcess) {
+            QStringList arguments;
+            for (const QString& behaviour : behaviours.mid(first, kPerProcess)) {
+                arguments << QStringLiteral("--terminal") << behaviour;
+            }
+            const auto& simulator = simulators_.emplace_back(
+                std::make_unique<testsupport::SimulatorProcess>(arguments, arguments.size() / 2));
+            for (int i = 0; i < simulator->terminals(); ++i) {
+                endpoints_.push_back({simulator->wsdlUrl(i), simulator->soapUrl(i)});
+            }
+        }
     }
-    return out;
-}
+
+    /// `count` endpoints from the `first` terminal on.
+    std::vector<Endpoint> endpoints(std::size_t first, std::size_t count) const {
+        return {endpoints_.begin() + static_cast<std::ptrdiff_t>(first),
+                endpoints_.begin() + static_cast<std::ptrdiff_t>(first + count)};
+    }
+
+private:
+    std::vector<std::unique_ptr<testsupport::SimulatorProcess>> simulators_;
+    std::vector<Endpoint> endpoints_;
+};
 
 /// A suite of one company whose offline PDVs, one per endpoint in that order, each sold once
-/// and closed; the plug-in's connection "data_base" is bound to it while it lives.
+/// and closed. The plug-in's connection "data_base" is bound to it only while one of its walks
+/// runs: with two stores alive, the first one bound would answer for both.
 class Store final {
 public:
     explicit Store(const std::vector<Endpoint>& services) {
@@ -87,13 +109,11 @@ public:
             coupon.step();
         }
         connection_->executeNative("COMMIT");
-        database_ = std::make_unique<data::Database>(QString::fromLatin1(data::kDataBase));
-        suite::prepareDatabase(*database_);
-        database_->setHandle(connection_->handle());
     }
 
     /// Seconds one run of the guard takes; throws when its answer is not `refused`.
     double guardSeconds(bool refused) {
+        const auto binding = bind();
         SilentObserver observer;
         const auto start = std::chrono::steady_clock::now();
         const bool answer = ExisteCaixaAbertoPDV(0, observer);
@@ -109,6 +129,7 @@ public:
     /// Seconds to check every terminal, as `pdv-guard --all` does; `silent` of them must come
     /// out with their service down and the others free.
     double checkAllSeconds(int silent) {
+        const auto binding = bind();
         const auto start = std::chrono::steady_clock::now();
         const std::vector<pdv::GuardTerminal> terminals = pdv::guardTerminals(0);
         pdv::TerminalChecker checker(terminals);
@@ -132,6 +153,7 @@ public:
     /// Seconds of the database work of a walk over free offline terminals: the terminals'
     /// statement, then for each its web-service settings and its pending coupons.
     double walkDatabaseSeconds() {
+        const auto binding = bind();
         const auto start = std::chrono::steady_clock::now();
         for (const pdv::GuardTerminal& terminal : pdv::guardTerminals(0)) {
             if (BuscaParametroWebService(terminal.sequencialPdv).Host.isEmpty() ||
@@ -143,31 +165,37 @@ public:
     }
 
 private:
+    std::unique_ptr<data::Database> bind() const {
+        auto database = std::make_unique<data::Database>(QString::fromLatin1(data::kDataBase));
+        suite::prepareDatabase(*database);
+        database->setHandle(connection_->handle());
+        return database;
+    }
+
     QTemporaryDir dir_;
     std::unique_ptr<oracle::Connection> connection_;
-    std::unique_ptr<data::Database> database_;
 };
 
 QStringList answering(int count, int delayMs) {
-    QStringList arguments;
+    QStringList behaviours;
     for (int i = 0; i < count; ++i) {
-        arguments << QStringLiteral("--terminal") << QStringLiteral("0:true:%1").arg(delayMs);
+        behaviours << QStringLiteral("0:true:%1").arg(delayMs);
     }
-    return arguments;
+    return behaviours;
 }
 
 /// The walk over `terminals` offline PDVs whose services answer after 50 ms, beside the same
-/// walk with services answering at once, from one simulator; the first run of each warms up.
+/// walk with services answering at once, side by side; the first run of each warms up.
 void walkBesideLimit(int terminals) {
     const std::string name = "guard." + std::to_string(terminals) + "_offline";
     const bool perTerminal = terminals == 1000 && selected(name + ".ms_per_terminal");
     if (!selected(name + ".vs_limit") && !perTerminal) {
         return;
     }
-    const testsupport::SimulatorProcess simulator(
-        answering(terminals, kAnswerDelayMs) + answering(terminals, 0), 2 * terminals);
-    Store delayed(endpoints(simulator, 0, terminals));
-    Store instant(endpoints(simulator, terminals, terminals));
+    const Terminals services(answering(terminals, kAnswerDelayMs) + answering(terminals, 0));
+    const auto count = static_cast<std::size_t>(terminals);
+    Store delayed(services.endpoints(0, count));
+    Store instant(services.endpoints(count, count));
     (void)delayed.guardSeconds(false);
     (void)instant.guardSeconds(false);
     const double slow = delayed.guardSeconds(false);
@@ -188,14 +216,13 @@ void checkAllWithSilent() {
         return;
     }
     constexpr int kTerminals = 1000;
-    QStringList arguments;
+    QStringList behaviours;
     for (int i = 0; i < kTerminals; ++i) {
         const bool silent = i % (kTerminals / kSilent) == kTerminals / kSilent / 2;
-        arguments << QStringLiteral("--terminal")
-                  << (silent ? QStringLiteral("0:hang") : QStringLiteral("0:true"));
+        behaviours << (silent ? QStringLiteral("0:hang") : QStringLiteral("0:true"));
     }
-    const testsupport::SimulatorProcess simulator(arguments, kTerminals);
-    Store store(endpoints(simulator, 0, kTerminals));
+    const Terminals services(behaviours);
+    Store store(services.endpoints(0, kTerminals));
     report(name, store.checkAllSeconds(kSilent), "s");
 }
 

@@ -67,11 +67,11 @@ struct Desfecho {
     QString mensagem;  // empty on a cancel
 };
 
-Desfecho percorre(double codigoEmpresa, GuardObserver& observer, int callsAhead) {
+Desfecho percorre(double codigoEmpresa, GuardObserver& observer, int callsInFlight) {
     const std::vector<GuardTerminal> terminais = guardTerminals(codigoEmpresa);
     const int total = static_cast<int>(terminais.size());
     // Goes before the message shows, aborting the calls still running.
-    TerminalChecker checker(terminais, callsAhead, &observer);
+    TerminalChecker checker(terminais, callsInFlight, &observer);
     for (std::size_t i = 0; i < terminais.size(); ++i) {
         const GuardTerminal& terminal = terminais[i];
         observer.progress(terminal.codigoPdv, terminal.codigoEmpresa, static_cast<int>(i) + 1,
@@ -94,8 +94,8 @@ Desfecho percorre(double codigoEmpresa, GuardObserver& observer, int callsAhead)
 
 }  // namespace pdv
 
-bool ExisteCaixaAbertoPDV(double codigoEmpresa, pdv::GuardObserver& observer, int callsAhead) {
-    const pdv::Desfecho desfecho = pdv::percorre(codigoEmpresa, observer, callsAhead);
+bool ExisteCaixaAbertoPDV(double codigoEmpresa, pdv::GuardObserver& observer, int callsInFlight) {
+    const pdv::Desfecho desfecho = pdv::percorre(codigoEmpresa, observer, callsInFlight);
     if (!desfecho.mensagem.isEmpty()) {
         observer.message(desfecho.mensagem);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "U_ISDM_LogsIntegracaoPDVOffline.h"
 #include "guardobserver.h"
@@ -31,8 +32,9 @@ std::size_t affordableCalls() {
 
 struct StatusCallsAhead::Call {
     std::unique_ptr<soap::HttpClient> client;
-    std::unique_ptr<IsDM> service;  // uses the client, so it goes first
-    QPointer<soap::SoapCall> call;  // a child of the client
+    std::unique_ptr<IsDM> service;   // uses the client, so it goes first
+    QPointer<soap::SoapCall> call;   // a child of the client
+    QMetaObject::Connection slides;  // its end starts the next terminal's call
     std::exception_ptr setupError;
 
     bool running() const { return call && !call->isFinished(); }
@@ -49,6 +51,7 @@ StatusCallsAhead::StatusCallsAhead(std::vector<double> terminals, int window,
 StatusCallsAhead::~StatusCallsAhead() {
     for (const std::unique_ptr<Call>& started : started_) {
         if (started->running()) {
+            QObject::disconnect(started->slides);
             started->call->abort();
         }
     }
@@ -56,11 +59,14 @@ StatusCallsAhead::~StatusCallsAhead() {
 }
 
 bool StatusCallsAhead::takeNext() {
+    if (refillError_) {
+        std::rethrow_exception(std::exchange(refillError_, nullptr));
+    }
     refill();
     if (started_.empty()) {
         throw std::logic_error("StatusCallsAhead: the walk has no offline terminal left");
     }
-    // Only taking the front frees a slot, so waiting for it alone loses nothing.
+    // The calls behind it keep finishing, and starting the next ones, meanwhile.
     if (started_.front()->running()) {
         soap::SoapCall& call = *started_.front()->call;
         if (observer_ != nullptr) {
@@ -88,8 +94,20 @@ bool StatusCallsAhead::takeNext() {
     }
 }
 
+void StatusCallsAhead::onFinished() {
+    --inFlight_;
+    // Runs inside the event loop, which no exception may cross: the walk gets it instead.
+    try {
+        refill();
+    } catch (...) {
+        if (!refillError_) {
+            refillError_ = std::current_exception();
+        }
+    }
+}
+
 void StatusCallsAhead::refill() {
-    while (started_.size() < window_ && nextToStart_ < terminals_.size()) {
+    while (inFlight_ < window_ && nextToStart_ < terminals_.size()) {
         start(terminals_[nextToStart_++]);
     }
 }
@@ -107,6 +125,11 @@ void StatusCallsAhead::start(double terminal) {
     if (started->service) {
         try {
             started->call = started->service->startStatusWS();
+            if (!started->call->isFinished()) {
+                ++inFlight_;
+                started->slides = QObject::connect(started->call, &soap::SoapCall::finished,
+                                                   started->call, [this] { onFinished(); });
+            }
         } catch (const std::exception&) {
             // The synchronous call would have failed the same way: the answer is false.
         }

@@ -15,10 +15,10 @@ bool isOnline(const GuardTerminal& terminal) {
 
 }  // namespace
 
-TerminalChecker::TerminalChecker(const std::vector<GuardTerminal>& terminals, int callsAhead,
+TerminalChecker::TerminalChecker(const std::vector<GuardTerminal>& terminals, int callsInFlight,
                                  GuardObserver* observer)
     : terminals_(terminals) {
-    if (callsAhead > 0) {
+    if (callsInFlight > 0) {
         std::vector<double> offline;
         for (const GuardTerminal& terminal : terminals) {
             if (!isOnline(terminal)) {
@@ -26,7 +26,8 @@ TerminalChecker::TerminalChecker(const std::vector<GuardTerminal>& terminals, in
             }
         }
         if (!offline.empty()) {
-            ahead_ = std::make_unique<StatusCallsAhead>(std::move(offline), callsAhead, observer);
+            ahead_ =
+                std::make_unique<StatusCallsAhead>(std::move(offline), callsInFlight, observer);
         }
     }
 }

@@ -14,14 +14,14 @@ class StatusCallsAhead;
 
 /// Checks the guard's terminals in the walk's order, with the sub-checks of the guard: an
 /// ONLINE terminal for an open cash register, any other for its web service and then for
-/// pending coupons. With `callsAhead` above 0 the status calls of the offline terminals run
-/// ahead of the walk (at most that many started and not yet used); with 0 each terminal is
-/// asked when the walk reaches it. The answers are the same either way. `observer`, when given,
-/// waits for the status calls run ahead, so its user may give up meanwhile.
+/// pending coupons. With `callsInFlight` above 0 the status calls of the offline terminals run
+/// ahead of the walk (at most that many at once, the next starting as one finishes); with 0 each
+/// terminal is asked when the walk reaches it. The answers are the same either way. `observer`,
+/// when given, waits for the status calls run ahead, so its user may give up meanwhile.
 class TerminalChecker final {
 public:
     explicit TerminalChecker(const std::vector<GuardTerminal>& terminals,
-                             int callsAhead = kAllAtOnce, GuardObserver* observer = nullptr);
+                             int callsInFlight = kCallsInFlight, GuardObserver* observer = nullptr);
     ~TerminalChecker();
     TerminalChecker(const TerminalChecker&) = delete;
     TerminalChecker& operator=(const TerminalChecker&) = delete;

@@ -133,7 +133,7 @@ void Installation::queuedClosing(int sequencial, const QString& received, int of
         {{"S", sequencial}, {"D", received}, {"O", offlineId}});
 }
 
-GuardRun Installation::runGuard(double company, int callsAhead,
+GuardRun Installation::runGuard(double company, int callsInFlight,
                                 const std::function<void(int index)>& onProgress,
                                 std::size_t cancelAt) {
     RecordingObserver observer;
@@ -141,7 +141,7 @@ GuardRun Installation::runGuard(double company, int callsAhead,
     observer.cancelAt = cancelAt;
     GuardRun run;
     try {
-        run.refused = ExisteCaixaAbertoPDV(company, observer, callsAhead);
+        run.refused = ExisteCaixaAbertoPDV(company, observer, callsInFlight);
     } catch (const std::exception& error) {
         run.error = QString::fromUtf8(error.what());
     }

@@ -99,7 +99,7 @@ public:
     void exec(const std::string& sql, const testsupport::Params& params = {});
 
     /// Runs the guard with a recording observer, catching what it throws.
-    GuardRun runGuard(double company = 0, int callsAhead = pdv::kAllAtOnce,
+    GuardRun runGuard(double company = 0, int callsInFlight = pdv::kAllAtOnce,
                       const std::function<void(int index)>& onProgress = {},
                       std::size_t cancelAt = 0);
 

@@ -391,5 +391,39 @@ TEST(Guard, CallsStillRunningWhenTheWalkEndsAreAborted) {
     })) << "the call to the silent PDV still holds its connection";
 }
 
+// Calls in flight slide on: while the walk waits for a terminal that does not answer, the
+// terminals behind it are asked as places free up, up to one that does not answer either.
+TEST(Guard, ATerminalThatDoesNotAnswerHoldsOnlyItsOwnPlace) {
+    SimulatorProcess simulator({"--status", "true", "--port", "0"});
+    QTcpServer first;  // take the requests and never answer
+    QTcpServer last;
+    ASSERT_TRUE(first.listen(QHostAddress::LocalHost));
+    ASSERT_TRUE(last.listen(QHostAddress::LocalHost));
+    Installation shop;
+    constexpr int kTerminals = 7;
+    for (int n = 1; n <= kTerminals; ++n) {
+        shop.company(n);
+        const Endpoint endpoint = n == 1            ? endpointAt(first.serverPort())
+                                  : n == kTerminals ? endpointAt(last.serverPort())
+                                                    : endpointOf(simulator);
+        shop.pdv(n, n, n, "OFFLINE", 1, endpoint);
+        shop.coupon(n, "2024-03-14 10:00:00");
+    }
+    bool lastAsked = false;
+    // Two in flight; the user gives up at the first terminal once the last one was asked.
+    const GuardRun run = shop.runGuard(
+        0, 2,
+        [&](int index) {
+            if (index == 1) {
+                lastAsked = uitest::processUntil([&] { return last.hasPendingConnections(); });
+            }
+        },
+        1);
+    EXPECT_TRUE(lastAsked) << "the terminals behind a silent one waited for it";
+    EXPECT_TRUE(first.hasPendingConnections());
+    EXPECT_TRUE(run.refused);
+    EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join('|').toStdString();
+}
+
 }  // namespace
 }  // namespace pdvtest

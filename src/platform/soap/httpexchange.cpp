@@ -68,18 +68,22 @@ QByteArray requestHead(const QByteArray& method, const QUrl& url) {
 
 HttpExchange::HttpExchange(const CallLimits& limits, QDeadlineTimer deadline, QObject* parent)
     : QObject(parent), limits_(limits), deadline_(deadline) {
-    connectTimer_.setSingleShot(true);
-    exchangeTimer_.setSingleShot(true);
-    connect(&connectTimer_, &QTimer::timeout, this, [this] {
-        fail(std::make_exception_ptr(SoapError(
-            ErrorKind::Timeout,
-            QStringLiteral("could not connect within %1 ms").arg(limits_.connectTimeout.count()))));
+    // One timer, for whichever limit comes first: hundreds of exchanges may run at once.
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        fail(std::make_exception_ptr(
+            connecting_
+                ? SoapError(ErrorKind::Timeout, QStringLiteral("could not connect within %1 ms")
+                                                    .arg(limits_.connectTimeout.count()))
+                : SoapError(ErrorKind::Timeout, QStringLiteral("no complete answer within %1 ms")
+                                                    .arg(limits_.callTimeout.count()))));
     });
-    connect(&exchangeTimer_, &QTimer::timeout, this, [this] {
-        fail(std::make_exception_ptr(SoapError(
-            ErrorKind::Timeout,
-            QStringLiteral("no complete answer within %1 ms").arg(limits_.callTimeout.count()))));
-    });
+}
+
+void HttpExchange::armTimer(bool connecting) {
+    const std::chrono::milliseconds left(std::max<qint64>(deadline_.remainingTime(), 0));
+    connecting_ = connecting && limits_.connectTimeout < left;
+    timer_.start(connecting_ ? limits_.connectTimeout : left);
 }
 
 HttpExchange::~HttpExchange() {
@@ -119,8 +123,7 @@ void HttpExchange::start(const QUrl& url, QByteArray request,
     connect(socket, &QAbstractSocket::readyRead, this, &HttpExchange::onReadyRead);
     connect(socket, &QAbstractSocket::disconnected, this, &HttpExchange::onDisconnected);
     connect(socket, &QAbstractSocket::errorOccurred, this, &HttpExchange::onSocketError);
-    connectTimer_.start(limits_.connectTimeout);
-    exchangeTimer_.start(std::chrono::milliseconds(std::max<qint64>(deadline_.remainingTime(), 0)));
+    armTimer(true);
     const quint16 port = static_cast<quint16>(url.port(tls ? httpsPort : httpPort));
 #if QT_CONFIG(ssl)
     if (auto* secure = qobject_cast<QSslSocket*>(socket)) {
@@ -144,7 +147,7 @@ void HttpExchange::cancel() {
 }
 
 void HttpExchange::onConnected() {
-    connectTimer_.stop();
+    armTimer(false);
     if (socket_) {
         socket_->write(request_);
     }
@@ -225,8 +228,7 @@ void HttpExchange::fail(std::exception_ptr error) {
 }
 
 void HttpExchange::closeSocket() {
-    connectTimer_.stop();
-    exchangeTimer_.stop();
+    timer_.stop();
     if (QTcpSocket* socket = socket_.data()) {
         socket_.clear();
         disconnect(socket, nullptr, this, nullptr);

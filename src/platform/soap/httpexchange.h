@@ -54,6 +54,8 @@ private:
     void failOnStatus();
     void fail(std::exception_ptr error);
     void closeSocket();
+    /// Until the connect time-out while `connecting` and it comes first, else the call's deadline.
+    void armTimer(bool connecting);
 
     CallLimits limits_;
     QDeadlineTimer deadline_;
@@ -61,8 +63,8 @@ private:
     QByteArray request_;
     QPointer<QTcpSocket> socket_;
     std::unique_ptr<HttpAnswer> answer_;
-    QTimer connectTimer_;
-    QTimer exchangeTimer_;
+    QTimer timer_;
+    bool connecting_ = false;  // the timer stands for the connect time-out, not the call's
     std::vector<int> accepted_;
     QByteArray body_;
     int status_ = 0;

@@ -68,8 +68,6 @@ QString SoapCall::errorMessage() const {
 
 void SoapCall::start() {
     deadline_.setRemainingTime(setup_->limits.callTimeout);
-    const QString name = setup_->interface.name + QLatin1Char('.') + setup_->operation.name;
-    context_ = QStringLiteral("Web service call %1 failed: ").arg(name);
     try {
         if (!setup_->viaWsdl) {
             post(detail::httpAddress(setup_->url, QStringLiteral("URL")));
@@ -80,8 +78,8 @@ void SoapCall::start() {
         if (setup_->service.isEmpty() || setup_->port.isEmpty()) {
             throw SoapError(ErrorKind::Wsdl, QStringLiteral("no service or port name given"));
         }
-        context_ = QStringLiteral("Web service call %1 failed: fetching the WSDL document %2: ")
-                       .arg(name, detail::displayAddress(wsdl));
+        step_ = Step::FetchingWsdl;
+        stepUrl_ = wsdl;
         newExchange(&SoapCall::onWsdlFetched)->get(wsdl, {httpOk});
     } catch (...) {
         // Reported through `finished` like every failure, once the caller could connect to it.
@@ -100,8 +98,7 @@ void SoapCall::onWsdlFetched() {
         failWith(error);
         return;
     }
-    context_ = QStringLiteral("Web service call %1.%2 failed: ")
-                   .arg(setup_->interface.name, setup_->operation.name);
+    step_ = Step::ReadingWsdl;
     try {
         const QString what =
             QStringLiteral("the WSDL document at %1").arg(detail::displayAddress(wsdl));
@@ -118,8 +115,8 @@ void SoapCall::onWsdlFetched() {
 
 void SoapCall::post(const QUrl& url) {
     const detail::CallSetup& setup = *setup_;
-    context_ = QStringLiteral("Web service call %1.%2 to %3 failed: ")
-                   .arg(setup.interface.name, setup.operation.name, detail::displayAddress(url));
+    step_ = Step::Posting;
+    stepUrl_ = url;
     const QByteArray contentType = "text/xml; charset=" + setup.interface.encoding.toLatin1();
     newExchange(&SoapCall::onAnswered)
         ->post(url, detail::requestEnvelope(setup.interface, setup.operation),
@@ -183,7 +180,7 @@ void SoapCall::abort() {
     }
     dropExchange();
     finish(std::make_exception_ptr(
-        SoapError(ErrorKind::Aborted, context_ + QStringLiteral("aborted"))));
+        SoapError(ErrorKind::Aborted, context() + QStringLiteral("aborted"))));
 }
 
 void SoapCall::waitForFinished() {
@@ -196,6 +193,22 @@ void SoapCall::waitForFinished() {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+QString SoapCall::context() const {
+    const QString name = setup_->interface.name + QLatin1Char('.') + setup_->operation.name;
+    switch (step_) {
+        case Step::FetchingWsdl:
+            return QStringLiteral("Web service call %1 failed: fetching the WSDL document %2: ")
+                .arg(name, detail::displayAddress(stepUrl_));
+        case Step::Posting:
+            return QStringLiteral("Web service call %1 to %2 failed: ")
+                .arg(name, detail::displayAddress(stepUrl_));
+        case Step::Starting:
+        case Step::ReadingWsdl:
+            break;
+    }
+    return QStringLiteral("Web service call %1 failed: ").arg(name);
+}
+
 void SoapCall::requireTimeLeft() const {
     if (deadline_.hasExpired()) {
         throw SoapError(ErrorKind::Timeout, QStringLiteral("no complete answer within %1 ms")
@@ -204,7 +217,7 @@ void SoapCall::requireTimeLeft() const {
 }
 
 void SoapCall::failWith(const std::exception_ptr& error) {
-    finish(withContext(context_, error));
+    finish(withContext(context(), error));
 }
 
 void SoapCall::finish(std::exception_ptr error) {

@@ -3,10 +3,9 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <exception>
 #include <memory>
-
-class QUrl;
 
 namespace soap {
 
@@ -62,8 +61,14 @@ private:
     void requireTimeLeft() const;
 
     std::unique_ptr<detail::CallSetup> setup_;
+    /// How the messages of a failure begin, for the step the call is in; built only on failure.
+    QString context() const;
+
+    enum class Step { Starting, FetchingWsdl, ReadingWsdl, Posting };
+
     QDeadlineTimer deadline_;  // of the whole call
-    QString context_;          // how messages begin in the current step
+    Step step_ = Step::Starting;
+    QUrl stepUrl_;  // of the step's request
     detail::HttpExchange* exchange_ = nullptr;
     bool finished_ = false;
     bool result_ = false;

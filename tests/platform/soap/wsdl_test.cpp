@@ -81,6 +81,48 @@ INSTANTIATE_TEST_SUITE_P(
                          .replace("xmlns=\"http://schemas.xmlsoap.org/wsdl/\"", "");
                  },
                  ErrorKind::Wsdl},
+        WsdlCase{"windows-1252",
+                 [](const QString& soap) {
+                     return wsdlDocument(service, portName, soap)
+                         .replace("encoding=\"utf-8\"", "encoding=\"windows-1252\"")
+                         .replace("<portType name=\"IsDM\"/>",
+                                  "<documentation>Servi\xe7o \x80</documentation>");
+                 },
+                 std::nullopt},
+        WsdlCase{"entity from a DTD",
+                 [](const QString& soap) {
+                     return wsdlDocument(service, portName, soap)
+                         .replace("<?xml version=\"1.0\" encoding=\"utf-8\"?>",
+                                  "<!DOCTYPE d [<!ENTITY s SYSTEM \"file:///etc/hostname\">]>")
+                         .replace("<portType name=\"IsDM\"/>", "<portType name=\"&s;\"/>");
+                 },
+                 ErrorKind::Wsdl},
+        WsdlCase{"undeclared entity",
+                 [](const QString& soap) {
+                     return wsdlDocument(service, portName, soap)
+                         .replace("<portType name=\"IsDM\"/>",
+                                  "<documentation>&s;</documentation>");
+                 },
+                 ErrorKind::Wsdl},
+        WsdlCase{"element of too many attributes",
+                 [](const QString& soap) {
+                     QByteArray attributes;
+                     for (int i = 0; i <= soap::CallLimits{}.maxAttributes; ++i) {
+                         attributes += " a" + QByteArray::number(i) + "=\"\"";
+                     }
+                     return wsdlDocument(service, portName, soap)
+                         .replace("<portType name=\"IsDM\"/>", "<portType" + attributes + "/>");
+                 },
+                 ErrorKind::Wsdl},
+        WsdlCase{"elements nested too deep",
+                 [](const QString& soap) {
+                     const int depth = soap::CallLimits{}.maxDepth;
+                     return wsdlDocument(service, portName, soap)
+                         .replace("<portType name=\"IsDM\"/>",
+                                  QByteArray("<d>").repeated(depth) +
+                                      QByteArray("</d>").repeated(depth));
+                 },
+                 ErrorKind::Wsdl},
         WsdlCase{"address not http",
                  [](const QString& soap) {
                      return wsdlDocument(service, portName, QString(soap).replace("http:", "ftp:"));
