@@ -37,7 +37,11 @@ void TerminalServer::handle(QTcpSocket* socket, const HttpRequest& request) {
             answerLater(socket, 405, "Method Not Allowed", "GET only", "text/plain");
             return;
         }
-        answerLater(socket, 200, "OK", isdm::wsdlDocument(serverPort()));
+        // Built once: the document only names this server's port.
+        if (wsdl_.isEmpty()) {
+            wsdl_ = isdm::wsdlDocument(serverPort());
+        }
+        answerLater(socket, 200, "OK", wsdl_);
         return;
     }
     if (request.path == "/soap/IsDM") {

@@ -11,7 +11,7 @@ struct HttpRequest;
 /// sends little or nothing cannot wear the simulator down for the other terminals.
 struct ServerLimits {
     int idleTimeoutMs = 10'000;  // without a byte while a request is coming
-    int maxConnections = 256;    // open at once; the guard asks 32 terminals ahead, on one port
+    int maxConnections = 256;    // open at once, on one port
 };
 
 /// One simulated terminal: the WSDL document at /wsdl/IsDM and the IsDM service at /soap/IsDM,
@@ -33,4 +33,5 @@ private:
     TerminalBehaviour behaviour_;
     ServerLimits limits_;
     int connections_ = 0;
+    QByteArray wsdl_;
 };
