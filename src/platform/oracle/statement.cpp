@@ -313,6 +313,11 @@ sqlite3_stmt* Statement::rowSource() const {
 
 // Every SYSDATE of one execution reads the same instant, taken once before its first step.
 void Statement::bindClock() {
+    // Most statements never read SYSDATE; reading and formatting the clock is not free.
+    if (std::all_of(parts_.begin(), parts_.end(),
+                    [](const auto& part) { return part->clock.empty(); })) {
+        return;
+    }
     const QByteArray now = QDateTime::currentDateTime()
                                .addSecs(connection_.clockOffset())
                                .toString(kIsoDateTime)
