@@ -26,12 +26,6 @@ std::string failure(const std::function<void()>& run) {
     return {};
 }
 
-// Statements through the translator wait for its PostgreSQL target.
-#define SKIP_UNTIL_TRANSLATED(message)                                         \
-    if (std::string(message).find("not built yet") != std::string::npos) {     \
-        GTEST_SKIP() << "the translator's PostgreSQL target is not built yet"; \
-    }
-
 TEST(ServerErrors, ReadAsTheOracleTextsTheSuiteReliesOn) {
     const struct {
         server::Failure failure;

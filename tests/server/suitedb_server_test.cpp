@@ -30,12 +30,6 @@ QString qt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// `suitedb sql` on a URI waits for the translator's PostgreSQL target.
-#define SKIP_UNTIL_TRANSLATED(result)                                          \
-    if ((result).err.find("not built yet") != std::string::npos) {             \
-        GTEST_SKIP() << "the translator's PostgreSQL target is not built yet"; \
-    }
-
 std::string readFile(const std::string& path) {
     QFile file(qt(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
@@ -83,7 +77,7 @@ TEST_F(SuitedbOnServerTest, CreateUserAndSqlOnAUriShowingNoPassword) {
 
     const Result count =
         suitedb.run({"sql", qt(uri()), "SELECT COUNT(*) QTDE FROM NORVA_PDV.FORMA_PAGAMENTO"});
-    SKIP_UNTIL_TRANSLATED(count);
+    SKIP_UNTIL_TRANSLATED(count.err);
     EXPECT_EQ(count.out, "QTDE\n12\n") << count.err;
     const Result asUser =
         suitedb.run({"sql", qt(uri()), "--user", qt(role), "--password", kUserPassword,
@@ -180,7 +174,7 @@ TEST_P(ServerStatements, PrintAsInAFolder) {
         const std::string where = "step " + std::to_string(++number);
         const QStringList arguments = step.options + QStringList{qt(step.statement)};
         const Result onServer = suitedb.run(QStringList{"sql", qt(uri())} + arguments);
-        SKIP_UNTIL_TRANSLATED(onServer);
+        SKIP_UNTIL_TRANSLATED(onServer.err);
         const Result inFolder = suitedb.run(QStringList{"sql", dir} + arguments);
         EXPECT_EQ(onServer.exitCode, inFolder.exitCode) << where << ": " << onServer.err;
         if (step.order == suitedbtest::Order::Any) {

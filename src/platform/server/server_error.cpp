@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "platform/oracle/lexer.h"
 #include "uri.h"
 
 namespace server {
@@ -11,20 +12,13 @@ namespace {
 
 constexpr char kLogonDenied[] = "ORA-01017: invalid username/password; logon denied";
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return result;
-}
-
 std::string constraintName(const Failure& failure) {
     if (failure.constraint.empty()) {
         return {};
     }
-    return failure.schema.empty() ? upper(failure.constraint)
-                                  : upper(failure.schema) + "." + upper(failure.constraint);
+    return failure.schema.empty()
+               ? oracle::upperAscii(failure.constraint)
+               : oracle::upperAscii(failure.schema) + "." + oracle::upperAscii(failure.constraint);
 }
 
 std::string field(const pg_result* result, int code) {

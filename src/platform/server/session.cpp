@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/oracle/error.h"
+#include "platform/oracle/lexer.h"
 #include "server_error.h"
 
 namespace server {
@@ -26,16 +27,9 @@ struct ResultDeleter {
 };
 using ResultHandle = std::unique_ptr<PGresult, ResultDeleter>;
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
 // The name as the translator writes it: upper case with its colon.
 std::string parameterKey(std::string_view name) {
-    return ":" + upper(name.starts_with(':') ? name.substr(1) : name);
+    return ":" + oracle::upperAscii(name.starts_with(':') ? name.substr(1) : name);
 }
 
 std::string identifier(pg_conn* conn, const std::string& name) {
@@ -56,7 +50,8 @@ Result resultOf(pg_conn* conn, ResultHandle result) {
     Result rows;
     const int columns = PQnfields(result.get());
     for (int c = 0; c < columns; ++c) {
-        rows.columns.push_back({upper(PQfname(result.get(), c)), kindOf(PQftype(result.get(), c))});
+        rows.columns.push_back(
+            {oracle::upperAscii(PQfname(result.get(), c)), kindOf(PQftype(result.get(), c))});
     }
     const int count = PQntuples(result.get());
     rows.rows.reserve(static_cast<size_t>(count));
