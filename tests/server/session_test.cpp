@@ -46,6 +46,10 @@ TEST(ServerErrors, ReadAsTheOracleTextsTheSuiteReliesOn) {
           "norva_pdv", "fk_forma_pagamento_especie"},
          "ORA-02292: integrity constraint (NORVA_PDV.FK_FORMA_PAGAMENTO_ESPECIE) violated - child "
          "record found"},
+        {{"23502",
+          "null value in column \"descricao\" of relation \"pdv\" violates not-null constraint",
+          "norva_pdv", "", "pdv", "descricao"},
+         "ORA-01400: cannot insert NULL into (\"NORVA_PDV\".\"PDV\".\"DESCRICAO\")"},
         {{"55P03", "canceling statement due to lock timeout", "", ""},
          "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"},
         {{"40P01", "deadlock detected", "", ""},
@@ -109,6 +113,11 @@ TEST_F(ServerSessionTest, ServerFailuresReadAsOracleTexts) {
                   session->executeNative("INSERT INTO norva_pdv.pdv (sequencial_pdv) VALUES (1)");
               }),
               "ORA-00001: unique constraint (NORVA_PDV.PK_PDV) violated");
+    EXPECT_EQ(failure([&] {
+                  session->executeNative(
+                      "INSERT INTO norva.mensagem_erro (id_mensagem_erro) VALUES (99)");
+              }),
+              "ORA-01400: cannot insert NULL into (\"NORVA\".\"MENSAGEM_ERRO\".\"PADRAO\")");
     EXPECT_EQ(failure([&] { session->executeNative("DELETE FROM norva_fin.especie_cobranca"); }),
               "ORA-02292: integrity constraint (NORVA_PDV.FK_FORMA_PAGAMENTO_ESPECIE) violated - "
               "child record found");

@@ -64,7 +64,9 @@ std::string oracleMessage(const Failure& failure) {
                ") violated - parent key not found";
     }
     if (state == "23502") {
-        return "ORA-01400: cannot insert NULL into (" + std::string(failure.message) + ")";
+        return "ORA-01400: cannot insert NULL into (\"" + oracle::upperAscii(failure.schema) +
+               "\".\"" + oracle::upperAscii(failure.table) + "\".\"" +
+               oracle::upperAscii(failure.column) + "\")";
     }
     if (state == "55P03") {
         return "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired";
@@ -89,7 +91,9 @@ oracle::Error resultError(pg_conn* conn, const pg_result* result) {
     }
     const std::string schema = field(result, PG_DIAG_SCHEMA_NAME);
     const std::string constraint = field(result, PG_DIAG_CONSTRAINT_NAME);
-    return oracle::Error(oracleMessage({state, message, schema, constraint}));
+    const std::string table = field(result, PG_DIAG_TABLE_NAME);
+    const std::string column = field(result, PG_DIAG_COLUMN_NAME);
+    return oracle::Error(oracleMessage({state, message, schema, constraint, table, column}));
 }
 
 oracle::Error connectionError(pg_conn* conn, std::string_view uri, std::string_view password) {

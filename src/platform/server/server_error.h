@@ -16,12 +16,15 @@ struct Failure {
     std::string_view message;     // the primary message
     std::string_view schema;      // of the constraint's table, when the server names one
     std::string_view constraint;  // when the server names one
+    std::string_view table{};     // of a NULL refused
+    std::string_view column{};    // of a NULL refused
 };
 
 /// The Oracle text the suite relies on for a server failure: ORA-00001 with the constraint as
 /// SCHEMA.NAME, ORA-02291/02292 for a missing parent or a remaining child, ORA-00054 for a lock
-/// wait, ORA-00060 for a deadlock, ORA-01400 for a NULL; a text that already reads "ORA-..."
-/// (raised by the suite's own code) and any other failure pass as the server gave them.
+/// wait, ORA-00060 for a deadlock, ORA-01400 with "SCHEMA"."TABLE"."COLUMN" for a NULL; a text that
+/// already reads "ORA-..." (raised by the suite's own code) and any other failure pass as the
+/// server gave them.
 std::string oracleMessage(const Failure& failure);
 
 /// The failure a result reports, in the Oracle text; `conn` tells a lost connection.
