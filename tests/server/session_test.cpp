@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/oracle/error.h"
+#include "platform/server/copy_in.h"
 #include "platform/server/server_error.h"
 #include "platform/server/session.h"
 #include "platform/server/uri.h"
@@ -248,3 +249,27 @@ TEST_F(ServerSessionTest, StatementsAndBlocksUndoOnlyThemselves) {
 }
 
 }  // namespace
+
+// COPY's own escapes never reach the data: tabs, line breaks and backslashes arrive as written.
+TEST_F(ServerSessionTest, CopiedRowsKeepEveryCharacter) {
+    const auto session = open();
+    const std::vector<QString> texts{QStringLiteral("a\tb"), QStringLiteral("linha\nquebrada\r"),
+                                     QStringLiteral("barra \\N \\t"), QString::fromUtf8("ação")};
+    server::CopyIn copy(*session, "NORVA_FIS.EMPRESA",
+                        {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "LOGOTIPO"});
+    for (size_t i = 0; i < texts.size(); ++i) {
+        copy.add({QVariant::fromValue<qint64>(static_cast<qint64>(i)), texts[i],
+                  QByteArray("\t\\\n", 3)});
+    }
+    copy.add({99, QVariant(), QVariant()});
+    EXPECT_EQ(copy.finish(), 5);
+    const server::Result rows = session->executeNative(
+        "SELECT razao_social, logotipo FROM norva_fis.empresa ORDER BY codigo_empresa");
+    ASSERT_EQ(rows.rows.size(), 5u);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(rows.rows[i][0].toString(), texts[i]);
+        EXPECT_EQ(rows.rows[i][1].toByteArray(), QByteArray("\t\\\n", 3));
+    }
+    EXPECT_FALSE(rows.rows[4][0].isValid());
+    EXPECT_FALSE(rows.rows[4][1].isValid());
+}
