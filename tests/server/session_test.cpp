@@ -63,8 +63,19 @@ TEST(ServerErrors, ReadAsTheOracleTextsTheSuiteReliesOn) {
          "ORA-00001: unique constraint (NORVA_PDV.UK_FORMA_PAGAMENTO_CODIGO) violated"},
         {{"P0001", "ORA-20100: CTB_ONLINE - Inconsistências", "", ""},
          "ORA-20100: CTB_ONLINE - Inconsistências"},
+        // What the statement names wrong, as the embedded suite says it.
         {{"42P01", "relation \"norva_pdv.nada\" does not exist", "", ""},
-         "relation \"norva_pdv.nada\" does not exist"},
+         "ORA-00942: table or view does not exist (NORVA_PDV.NADA)"},
+        {{"42P01", "relation \"norva_pdv.sq_nada\" does not exist", "", "", "", "",
+          "SELECT norva_pdv.SQ_NADA.NextVal FROM DUAL"},
+         "ORA-02289: sequence does not exist"},
+        {{"42703", "column fp.nada does not exist", "", ""},
+         "ORA-00904: \"FP.NADA\": invalid identifier"},
+        {{"42703", "column \"nada\" does not exist", "", ""},
+         "ORA-00904: \"NADA\": invalid identifier"},
+        {{"42601", "syntax error at or near \"FORM\"", "", ""},
+         "ORA-00900: invalid SQL statement (syntax error at or near \"FORM\")"},
+        {{"XX000", "a failure of its own", "", ""}, "a failure of its own"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(server::oracleMessage(c.failure), c.expected) << c.failure.message;

@@ -9,7 +9,7 @@
 namespace server {
 
 struct Column {
-    std::string name;  // upper case, as Oracle names an unquoted column
+    std::string name;  // as Oracle names it: upper case unless quoted with lower-case letters
     ColumnKind kind;
 };
 

@@ -35,6 +35,17 @@ void hide(std::string& text, std::string_view secret) {
     }
 }
 
+// The name the server quotes in its message (relation "norva_pdv.x" does not exist), in upper
+// case as Oracle shows it; else the whole message.
+std::string quotedName(std::string_view message) {
+    const size_t open = message.find('"');
+    const size_t close = open == std::string_view::npos ? open : message.find('"', open + 1);
+    if (close == std::string_view::npos) {
+        return std::string(message);
+    }
+    return oracle::upperAscii(message.substr(open + 1, close - open - 1));
+}
+
 std::string trimmed(std::string text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
         text.pop_back();
@@ -77,10 +88,33 @@ std::string oracleMessage(const Failure& failure) {
     if (state == "28P01" || state == "28000") {
         return kLogonDenied;
     }
+    if (state == "42P01") {
+        const std::string name = quotedName(failure.message);
+        const std::string statement = oracle::upperAscii(failure.statement);
+        if (statement.find(name + ".NEXTVAL") != std::string::npos ||
+            statement.find(name + ".CURRVAL") != std::string::npos) {
+            return "ORA-02289: sequence does not exist";
+        }
+        return "ORA-00942: table or view does not exist (" + name + ")";
+    }
+    if (state == "42703") {
+        // A qualified name comes unquoted: column fp.nada does not exist.
+        constexpr std::string_view prefix = "column ";
+        const size_t end = failure.message.find(" does not exist");
+        const bool bare = failure.message.find('"') == std::string_view::npos &&
+                          failure.message.starts_with(prefix) && end != std::string_view::npos;
+        const std::string name =
+            bare ? oracle::upperAscii(failure.message.substr(prefix.size(), end - prefix.size()))
+                 : quotedName(failure.message);
+        return "ORA-00904: \"" + name + "\": invalid identifier";
+    }
+    if (state == "42601") {
+        return "ORA-00900: invalid SQL statement (" + std::string(failure.message) + ")";
+    }
     return std::string(failure.message);
 }
 
-oracle::Error resultError(pg_conn* conn, const pg_result* result) {
+oracle::Error resultError(pg_conn* conn, const pg_result* result, std::string_view statement) {
     const std::string state = field(result, PG_DIAG_SQLSTATE);
     std::string message = field(result, PG_DIAG_MESSAGE_PRIMARY);
     if (message.empty()) {
@@ -93,7 +127,8 @@ oracle::Error resultError(pg_conn* conn, const pg_result* result) {
     const std::string constraint = field(result, PG_DIAG_CONSTRAINT_NAME);
     const std::string table = field(result, PG_DIAG_TABLE_NAME);
     const std::string column = field(result, PG_DIAG_COLUMN_NAME);
-    return oracle::Error(oracleMessage({state, message, schema, constraint, table, column}));
+    return oracle::Error(
+        oracleMessage({state, message, schema, constraint, table, column, statement}));
 }
 
 oracle::Error connectionError(pg_conn* conn, std::string_view uri, std::string_view password) {

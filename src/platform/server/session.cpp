@@ -42,16 +42,25 @@ std::string identifier(pg_conn* conn, const std::string& name) {
     return result;
 }
 
-Result resultOf(pg_conn* conn, ResultHandle result) {
+// The server folds unquoted names to lower case where Oracle folds them to upper case; a name
+// with a capital letter was quoted and stays as written.
+std::string columnName(std::string_view name) {
+    const bool quoted =
+        std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return quoted ? std::string(name) : oracle::upperAscii(name);
+}
+
+// `statement` is the Oracle text, for the error's message.
+Result resultOf(pg_conn* conn, ResultHandle result, std::string_view statement = {}) {
     const ExecStatusType status = PQresultStatus(result.get());
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        throw resultError(conn, result.get());
+        throw resultError(conn, result.get(), statement);
     }
     Result rows;
     const int columns = PQnfields(result.get());
     for (int c = 0; c < columns; ++c) {
         rows.columns.push_back(
-            {oracle::upperAscii(PQfname(result.get(), c)), kindOf(PQftype(result.get(), c))});
+            {columnName(PQfname(result.get(), c)), kindOf(PQftype(result.get(), c))});
     }
     const int count = PQntuples(result.get());
     rows.rows.reserve(static_cast<size_t>(count));
@@ -153,7 +162,7 @@ Result Session::execute(std::string_view oracleSql, const Parameters& parameters
     return unit(several, [&] {
         Result last;
         for (size_t i = 0; i < translation->statements.size(); ++i) {
-            last = runPrepared(translation->statements[i], values[i]);
+            last = runPrepared(translation->statements[i], values[i], oracleSql);
         }
         return translation->block ? Result{} : last;
     });
@@ -196,18 +205,23 @@ Result Session::unit(bool ownTransaction, Work&& work) {
 }
 
 Result Session::runPrepared(const std::string& sql,
-                            const std::vector<std::optional<std::string>>& values) {
+                            const std::vector<std::optional<std::string>>& values,
+                            std::string_view oracleSql) {
     auto found = prepared_.find(sql);
     if (found == prepared_.end()) {
         const std::string name = "formaspdv_" + std::to_string(prepared_.size() + 1);
-        resultOf(conn_, ResultHandle(PQprepare(conn_, name.c_str(), sql.c_str(),
-                                               static_cast<int>(values.size()), nullptr)));
+        resultOf(conn_,
+                 ResultHandle(PQprepare(conn_, name.c_str(), sql.c_str(),
+                                        static_cast<int>(values.size()), nullptr)),
+                 oracleSql);
         found = prepared_.emplace(sql, name).first;
     }
     const std::vector<const char*> texts = pointers(values);
-    return resultOf(conn_, ResultHandle(PQexecPrepared(conn_, found->second.c_str(),
-                                                       static_cast<int>(texts.size()), texts.data(),
-                                                       nullptr, nullptr, 0)));
+    return resultOf(
+        conn_,
+        ResultHandle(PQexecPrepared(conn_, found->second.c_str(), static_cast<int>(texts.size()),
+                                    texts.data(), nullptr, nullptr, 0)),
+        oracleSql);
 }
 
 Result Session::executeNative(std::string_view sql, const std::vector<QVariant>& parameters) {

@@ -67,8 +67,10 @@ public:
 private:
     explicit Session(pg_conn* conn, std::set<std::string> packages);
 
+    // `oracleSql` is what the caller wrote, for the error's message.
     Result runPrepared(const std::string& sql,
-                       const std::vector<std::optional<std::string>>& values);
+                       const std::vector<std::optional<std::string>>& values,
+                       std::string_view oracleSql);
     // Runs `work` as one unit: under a savepoint in an open transaction, else in a transaction
     // of its own when `ownTransaction`.
     template <typename Work>
