@@ -197,7 +197,7 @@ TEST_F(ServerSessionTest, ValuesAndParametersKeepTheirTypes) {
     const server::Result result = session->executeNative(
         "SELECT 5.00::numeric inteiro, 2.50::numeric fracao, $1::numeric parametro,"
         " '2024-03-13 08:05:09'::oracle.date data, $2::oracle.date data_parametro,"
-        " $3::text vazio, $4::text texto, $5::bytea bytes, NULL::numeric nulo",
+        " $3::text vazio, $4::text texto, $5::bytea bytes, NULL::numeric \"Nulo\"",
         {0.1, moment, QString(), QString::fromUtf8("Cartão"), QByteArray("BM\0\x01", 4)});
     ASSERT_EQ(result.rows.size(), 1u);
     std::vector<std::string> names;
@@ -206,7 +206,7 @@ TEST_F(ServerSessionTest, ValuesAndParametersKeepTheirTypes) {
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"INTEIRO", "FRACAO", "PARAMETRO", "DATA", "DATA_PARAMETRO",
-                                        "VAZIO", "TEXTO", "BYTES", "NULO"}));
+                                        "VAZIO", "TEXTO", "BYTES", "Nulo"}));
     const std::vector<QVariant> expected{QVariant::fromValue<qint64>(5),
                                          QVariant(2.5),
                                          QVariant(0.1),
