@@ -3,7 +3,9 @@
 #include "arguments.h"
 #include "commands.h"
 #include "passwords.h"
+#include "platform/server/uri.h"
 #include "suite/administration/administration.h"
+#include "suite/administration/server_administration.h"
 #include "suite/suite.h"
 
 namespace suitedb {
@@ -23,7 +25,12 @@ int createCommand(const std::vector<std::string>& args) {
         throw UsageError("--coupons needs --pdvs");
     }
     options.administratorPassword = administratorPassword(arguments, "admin-password");
-    suite::create(arguments.positional()[0], options);
+    const std::string& location = arguments.positional()[0];
+    if (server::isServerUri(location)) {
+        suite::createOnServer(location, options);
+    } else {
+        suite::create(location, options);
+    }
     return 0;
 }
 

@@ -19,6 +19,8 @@ constexpr char kUsage[] =
     "       suitedb translate STATEMENT\n"
     "       suitedb user DIR NAME [--password P | --password-file FILE] [--company N]"
     " [--no-insert 0|1] [--no-update 0|1] [--no-delete 0|1]\n"
+    "DIR is a suite's folder, or a postgresql:// URI for a suite on a server (create and user\n"
+    "connect as the URI's user).\n"
     "A password not on the command line comes from FORMASPDV_PASSWORD (for user: a new user's\n"
     "only), else from the settings (create, sql), else is asked for on the terminal.\n";
 

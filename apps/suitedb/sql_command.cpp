@@ -8,6 +8,9 @@
 #include "passwords.h"
 #include "platform/oracle/connection.h"
 #include "platform/oracle/statement.h"
+#include "platform/server/session.h"
+#include "platform/server/uri.h"
+#include "suite/server_session.h"
 #include "suite/suite.h"
 #include "suite/value_text.h"
 
@@ -82,34 +85,12 @@ void printLine(const std::vector<std::string>& fields) {
     std::cout << line << '\n';
 }
 
-}  // namespace
+using Parameters = std::vector<std::pair<std::string, QVariant>>;
 
-int sqlCommand(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {}, {"user", "password", "password-file", "company", "param"},
-                              {"param"});
-    if (arguments.positional().size() != 2) {
-        throw UsageError("sql needs a DIR and one STATEMENT");
-    }
-    std::vector<std::pair<std::string, QVariant>> parameters;
-    for (const std::string& param : arguments.values("param")) {
-        const size_t equals = param.find('=');
-        if (equals == std::string::npos || equals == 0) {
-            throw UsageError("--param needs NAME=VALUE, not \"" + param + "\"");
-        }
-        std::string name = param.substr(0, equals);
-        if (name[0] == ':') {
-            name.erase(0, 1);
-        }
-        parameters.emplace_back(name, parameterValue(param.substr(equals + 1)));
-    }
-    const std::string user = arguments.value("user").value_or(suite::kAdministrator);
-    const std::optional<int> company = arguments.number("company", 0, 999999999);
-    const std::string& text = arguments.positional()[1];
-
-    const auto connection = suite::open(arguments.positional()[0], user,
-                                        administratorPassword(arguments, "password"), company);
-    const bool block = connection->translator().translate(text)->block;
-    oracle::Statement statement(*connection, text);
+void printRows(oracle::Connection& connection, const std::string& text,
+               const Parameters& parameters) {
+    const bool block = connection.translator().translate(text)->block;
+    oracle::Statement statement(connection, text);
     for (const auto& [name, value] : parameters) {
         statement.bind(name, value);
     }
@@ -129,6 +110,58 @@ int sqlCommand(const std::vector<std::string>& args) {
             values.push_back(suite::valueText(statement.value(i)));
         }
         printLine(values);
+    }
+}
+
+void printRows(server::Session& session, const std::string& text, const Parameters& parameters) {
+    const server::Result result = session.execute(text, parameters);
+    if (result.columns.empty()) {
+        return;
+    }
+    std::vector<std::string> line;
+    for (const server::Column& column : result.columns) {
+        line.push_back(column.name);
+    }
+    printLine(line);
+    for (const auto& row : result.rows) {
+        line.clear();
+        for (const QVariant& value : row) {
+            line.push_back(suite::valueText(value));
+        }
+        printLine(line);
+    }
+}
+
+}  // namespace
+
+int sqlCommand(const std::vector<std::string>& args) {
+    const Arguments arguments(args, {}, {"user", "password", "password-file", "company", "param"},
+                              {"param"});
+    if (arguments.positional().size() != 2) {
+        throw UsageError("sql needs a DIR and one STATEMENT");
+    }
+    Parameters parameters;
+    for (const std::string& param : arguments.values("param")) {
+        const size_t equals = param.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            throw UsageError("--param needs NAME=VALUE, not \"" + param + "\"");
+        }
+        std::string name = param.substr(0, equals);
+        if (name[0] == ':') {
+            name.erase(0, 1);
+        }
+        parameters.emplace_back(name, parameterValue(param.substr(equals + 1)));
+    }
+    const std::string user = arguments.value("user").value_or(suite::kAdministrator);
+    const std::optional<int> company = arguments.number("company", 0, 999999999);
+    const std::string& text = arguments.positional()[1];
+
+    const std::string& location = arguments.positional()[0];
+    const std::string password = administratorPassword(arguments, "password");
+    if (server::isServerUri(location)) {
+        printRows(*suite::openServer(location, user, password, company), text, parameters);
+    } else {
+        printRows(*suite::open(location, user, password, company), text, parameters);
     }
     return 0;
 }

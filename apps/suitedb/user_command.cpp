@@ -1,6 +1,8 @@
 #include "arguments.h"
 #include "commands.h"
+#include "platform/server/uri.h"
 #include "suite/administration/administration.h"
+#include "suite/administration/server_administration.h"
 #include "suite/password_input.h"
 #include "suite/suite.h"
 
@@ -23,13 +25,19 @@ int userCommand(const std::vector<std::string>& args) {
     // only for a user that has none yet, never replacing an existing user's.
     change.password =
         suite::givenPassword(arguments.value("password"), arguments.value("password-file"), false);
-    if (!change.password && !suite::userExists(dir, name)) {
+    const bool onServer = server::isServerUri(dir);
+    if (!change.password &&
+        !(onServer ? suite::userExistsOnServer(dir, name) : suite::userExists(dir, name))) {
         change.password = suite::givenPassword(std::nullopt, std::nullopt);
         if (!change.password) {
             change.password = suite::promptPassword("Password of the new user " + name + ": ");
         }
     }
-    suite::changeUser(dir, name, change);
+    if (onServer) {
+        suite::changeUserOnServer(dir, name, change);
+    } else {
+        suite::changeUser(dir, name, change);
+    }
     return 0;
 }
 

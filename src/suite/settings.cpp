@@ -24,23 +24,29 @@ fs::path settingsFile() {
     if (const char* configured = std::getenv("SUITEDB_CONFIG"); configured && *configured) {
         return configured;
     }
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    std::vector<fs::path> candidates;
-    if (!error) {
-        candidates.push_back(executable.parent_path() / ".." / "share" / "formaspdv" /
-                             "suite.conf");
-    }
-    candidates.emplace_back(FORMASPDV_SOURCE_CONFIG);
-    for (const fs::path& candidate : candidates) {
-        if (fs::is_regular_file(candidate, error)) {
-            return candidate;
-        }
+    if (auto file = installedFile("suite.conf", FORMASPDV_SOURCE_CONFIG)) {
+        return *file;
     }
     throw std::runtime_error("no settings file suite.conf found; set SUITEDB_CONFIG");
 }
 
 }  // namespace
+
+std::optional<fs::path> installedFile(std::string_view name, const fs::path& sourceFile) {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    std::vector<fs::path> candidates;
+    if (!error) {
+        candidates.push_back(executable.parent_path() / ".." / "share" / "formaspdv" / name);
+    }
+    candidates.push_back(sourceFile);
+    for (const fs::path& candidate : candidates) {
+        if (fs::exists(candidate, error)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
 
 Settings Settings::load() {
     Settings settings;

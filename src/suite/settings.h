@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace suite {
 
@@ -20,5 +22,10 @@ private:
     std::filesystem::path file_;
     std::string text_;
 };
+
+/// `name` (a file or folder) in share/formaspdv beside the installed binary, else `sourceFile`
+/// (its place in the source tree the tools were built from); nullopt when neither is there.
+std::optional<std::filesystem::path> installedFile(std::string_view name,
+                                                   const std::filesystem::path& sourceFile);
 
 }  // namespace suite

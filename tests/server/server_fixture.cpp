@@ -98,7 +98,7 @@ std::string PgConnection::wait() {
     return message;
 }
 
-void ServerSuiteTest::SetUp() {
+void ServerDatabaseTest::SetUp() {
     if (testServer({QStringLiteral("status")}).exitCode != 0) {
         GTEST_SKIP() << "no PostgreSQL test server is running (scripts/test-server start)";
     }
@@ -108,6 +108,19 @@ void ServerSuiteTest::SetUp() {
     ASSERT_EQ(created.exitCode, 0) << created.err;
     uri_ = created.out.substr(0, created.out.find('\n'));
     db = std::make_unique<PgConnection>(uri_);
+}
+
+std::string ServerDatabaseTest::serverLog() const {
+    // The socket's folder (host=...) lies in the server's state folder, beside its log.
+    const std::string socket = uri_.substr(uri_.find("host=") + 5);
+    return socket.substr(0, socket.rfind('/')) + "/server.log";
+}
+
+void ServerSuiteTest::SetUp() {
+    ServerDatabaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     const QDir dir(QStringLiteral(FORMASPDV_SERVER_SQL_DIR));
     const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty()) << dir.path().toStdString();
@@ -118,7 +131,7 @@ void ServerSuiteTest::SetUp() {
     }
 }
 
-std::string ServerSuiteTest::uriAs(const std::string& role, const std::string& password) const {
+std::string ServerDatabaseTest::uriAs(const std::string& role, const std::string& password) const {
     std::string result = uri_;
     const std::string::size_type at = result.find('@');
     result.erase(result.find("://") + 3, at - result.find("://") - 2);
@@ -126,7 +139,7 @@ std::string ServerSuiteTest::uriAs(const std::string& role, const std::string& p
     return result + "&user=" + role + "&password=" + password;
 }
 
-std::string ServerSuiteTest::roleName(const std::string& base) const {
+std::string ServerDatabaseTest::roleName(const std::string& base) const {
     // User names have Oracle's 30 characters at most: the test's database name goes in hashed.
     std::ostringstream name;
     name << base << '_' << std::hex << (std::hash<std::string>{}(name_)&0xffffffffu);

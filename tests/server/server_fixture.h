@@ -10,6 +10,13 @@
 
 struct pg_conn;
 
+// Statements through the translator's PostgreSQL target skip the test until the target is
+// built; `message` is what running one said.
+#define SKIP_UNTIL_TRANSLATED(message)                                         \
+    if (std::string(message).find("not built yet") != std::string::npos) {     \
+        GTEST_SKIP() << "the translator's PostgreSQL target is not built yet"; \
+    }
+
 namespace servertest {
 
 using testsupport::Row;
@@ -47,24 +54,33 @@ private:
     std::string lastConstraint_;
 };
 
-/// A fresh database on the test server (scripts/test-server) holding the server suite's
-/// schema, packages, reference data and roles. Skips the test when no test server runs.
-class ServerSuiteTest : public ::testing::Test {
+/// A fresh empty database on the test server (scripts/test-server), one per test. Skips the
+/// test when no test server runs.
+class ServerDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
-    /// The URI of the suite's database as its owner, the server's superuser.
+    /// The URI of the database as its owner, the server's superuser.
     const std::string& uri() const { return uri_; }
     /// The URI for another role with its password.
     std::string uriAs(const std::string& role, const std::string& password) const;
     /// A role name that no other test shares: roles belong to the whole server.
     std::string roleName(const std::string& base) const;
 
+    /// The server's log file.
+    std::string serverLog() const;
+
     std::unique_ptr<PgConnection> db;
 
 private:
     std::string name_;
     std::string uri_;
+};
+
+/// A fresh database holding the server suite's schema, packages, reference data and roles.
+class ServerSuiteTest : public ServerDatabaseTest {
+protected:
+    void SetUp() override;
 };
 
 }  // namespace servertest

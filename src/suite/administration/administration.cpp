@@ -17,6 +17,7 @@
 #include "suite/packages.h"
 #include "suite/suite.h"
 #include "suite/suite_files.h"
+#include "table_rows.h"
 #include "users.h"
 #include "volume_data.h"
 
@@ -24,8 +25,6 @@ namespace suite {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kDemoStartCompany = 1;
 
 fs::path withoutTrailingSlash(const fs::path& path) {
     return path.has_filename() ? path : path.parent_path();
@@ -80,8 +79,7 @@ void moveIntoPlace(const fs::path& building, const fs::path& target) {
 
 void fill(oracle::Connection& connection, const CreateOptions& options) {
     sqlite3* db = connection.handle();
-    const bool demo =
-        options.demo || options.pdvs > 0 || options.coupons > 0 || options.methods > 0;
+    const bool demo = hasDemoData(options);
     // Enough cache to build the coupon indexes of a volume suite in memory.
     oracle::executeNative(db, "PRAGMA NORVA_PDV.cache_size = -131072");
     connection.begin();
@@ -90,12 +88,13 @@ void fill(oracle::Connection& connection, const CreateOptions& options) {
     UserChange administrator;
     administrator.password = options.administratorPassword;
     if (demo) {
-        administrator.company = kDemoStartCompany;
+        administrator.company = kDemoCompany;
     }
     applyUserChange(db, kAdministrator, administrator);
     if (demo) {
-        insertDemoData(db);
-        insertVolumeData(db, options);
+        const auto rows = embeddedRows(db);
+        insertDemoData(*rows);
+        insertVolumeData(*rows, options);
     }
     createIndexes(db);
     // The sequence starts above every identifier in use.
@@ -108,6 +107,10 @@ void fill(oracle::Connection& connection, const CreateOptions& options) {
 }
 
 }  // namespace
+
+bool hasDemoData(const CreateOptions& options) {
+    return options.demo || options.pdvs > 0 || options.coupons > 0 || options.methods > 0;
+}
 
 void create(const fs::path& dir, const CreateOptions& options) {
     requireUsablePassword(options.administratorPassword);

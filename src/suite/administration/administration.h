@@ -16,6 +16,11 @@ struct CreateOptions {
     int methods = 0;                    // volume: generated payment methods
 };
 
+/// True when the options ask for demo data (the counts add to it).
+bool hasDemoData(const CreateOptions& options);
+/// The company the administrator of a demo suite starts in.
+inline constexpr int kDemoCompany = 1;
+
 /// Creates a suite in `dir` (created when missing; fails when a suite is already there) with its
 /// reference data and administrator. Throws oracle::Error.
 void create(const std::filesystem::path& dir, const CreateOptions& options);

@@ -1,6 +1,5 @@
 #include "demo_data.h"
 
-#include "platform/oracle/nativestatement.h"
 #include "table_rows.h"
 
 namespace suite {
@@ -11,23 +10,21 @@ constexpr char kWsUrl[] = "http://127.0.0.1:8085/soap/IsDM";
 constexpr char kWsService[] = "IsDMservice";
 constexpr char kWsPort[] = "IsDMPort";
 
-void insertCompanies(sqlite3* db) {
-    oracle::NativeStatement company(db,
-                                    "INSERT INTO NORVA_FIS.EMPRESA"
-                                    " (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, LOGOTIPO)"
-                                    " VALUES (?, ?, ?, ?, ?)");
-    company.bind(1, 1).bind(2, "Supermercado Bom Preço Ltda").bind(3, "Bom Preço Centro");
-    company.bind(4, "12.345.678/0001-90").bind(5, demoLogo()).run();
-    company.bind(1, 2).bind(2, "Padaria São João Ltda").bind(3, "Padaria São João");
-    company.bind(4, "23.456.789/0001-01").bindNull(5).run();
-    company.bind(1, 3).bind(2, "Farmácia Nossa Senhora Aparecida Ltda");
-    company.bind(3, "Farmácia Aparecida").bind(4, "34.567.890/0001-12").bindNull(5).run();
+void insertCompanies(RowWriter& rows) {
+    insertRows(rows, "NORVA_FIS.EMPRESA",
+               {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "NOME_FANTASIA", "CNPJ", "LOGOTIPO"},
+               {
+                   {1, "Supermercado Bom Preço Ltda", "Bom Preço Centro", "12.345.678/0001-90",
+                    demoLogo()},
+                   {2, "Padaria São João Ltda", "Padaria São João", "23.456.789/0001-01", nullptr},
+                   {3, "Farmácia Nossa Senhora Aparecida Ltda", "Farmácia Aparecida",
+                    "34.567.890/0001-12", nullptr},
+               });
 
     // Company 3 moves its cash on histories of its own.
-    insertRows(db,
-               "INSERT INTO NORVA_PDV.PARAMETRO_EMPRESA (CODIGO_EMPRESA, SEQUENCIAL_HIST_ABERTURA,"
-               " SEQUENCIAL_HIST_FECHAMENTO, SEQUENCIAL_HIST_SANGRIA, SEQUENCIAL_HIST_SUPRIMENTOS)"
-               " VALUES (?, ?, ?, ?, ?)",
+    insertRows(rows, "NORVA_PDV.PARAMETRO_EMPRESA",
+               {"CODIGO_EMPRESA", "SEQUENCIAL_HIST_ABERTURA", "SEQUENCIAL_HIST_FECHAMENTO",
+                "SEQUENCIAL_HIST_SANGRIA", "SEQUENCIAL_HIST_SUPRIMENTOS"},
                {
                    {1, 101, 102, 103, 104},
                    {2, 101, 102, 103, 104},
@@ -35,10 +32,8 @@ void insertCompanies(sqlite3* db) {
                });
 }
 
-void insertFinancialLookups(sqlite3* db) {
-    insertRows(db,
-               "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO)"
-               " VALUES (?, ?)",
+void insertFinancialLookups(RowWriter& rows) {
+    insertRows(rows, "NORVA_FIN.ESPECIE_COBRANCA", {"ID_ESPECIE_COBRANCA", "DESCRICAO"},
                {
                    {1, "Carteira"},
                    {2, "Cobrança Bancária"},
@@ -52,9 +47,7 @@ void insertFinancialLookups(sqlite3* db) {
                    {10, "Crediário Próprio"},
                });
     // Every kind letter, for receivables (RECEBER 1) and payables (0).
-    insertRows(db,
-               "INSERT INTO NORVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER)"
-               " VALUES (?, ?, ?, ?)",
+    insertRows(rows, "NORVA_FIN.TIPO_BAIXA", {"CODIGO_TIPO_BAIXA", "DESCRICAO", "TIPO", "RECEBER"},
                {
                    {1, "Cheque Pré-Datado", "C", 1},
                    {2, "Crédito em Conta Corrente", "B", 1},
@@ -72,9 +65,8 @@ void insertFinancialLookups(sqlite3* db) {
                    {14, "Promissória Emitida", "P", 0},
                    {15, "Liquidação PIX", "B", 1},
                });
-    insertRows(db,
-               "INSERT INTO NORVA_FIN.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO)"
-               " VALUES (?, ?, ?)",
+    insertRows(rows, "NORVA_FIN.ESPECIE_MOVIMENTO",
+               {"CODIGO_ESPECIE_MOVIMENTO", "DESCRICAO", "TIPO"},
                {
                    {1, "Crédito em Conta", "C"},
                    {2, "Débito em Conta", "D"},
@@ -83,10 +75,9 @@ void insertFinancialLookups(sqlite3* db) {
                });
     // History 905 is booked online but has no account: writing a payment method with it fails
     // the online accounting (CTB_ONLINE).
-    insertRows(db,
-               "INSERT INTO NORVA_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO,"
-               " CODIGO_ESPECIE_MOVIMENTO, GERA_CREDITO_INDEFINIDO, CONTABILIZA_ONLINE,"
-               " CODIGO_CONTA_CONTABIL) VALUES (?, ?, ?, ?, ?, ?)",
+    insertRows(rows, "NORVA_FIN.HISTORICO_BANCARIO",
+               {"CODIGO_HISTORICO_BANCARIO", "DESCRICAO", "CODIGO_ESPECIE_MOVIMENTO",
+                "GERA_CREDITO_INDEFINIDO", "CONTABILIZA_ONLINE", "CODIGO_CONTA_CONTABIL"},
                {
                    {101, "Abertura de Caixa PDV", 1, 0, 1, "1.1.01.001"},
                    {102, "Fechamento de Caixa PDV", 1, 0, 1, "1.1.01.001"},
@@ -110,15 +101,14 @@ void insertFinancialLookups(sqlite3* db) {
                });
 }
 
-void insertPaymentMethods(sqlite3* db) {
+void insertPaymentMethods(RowWriter& rows) {
     // Codes 1 to 6 are the system's own. Identifiers follow the order of creation, not the codes;
     // the last one was written before species were required.
-    insertRows(db,
-               "INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO,"
-               " DESCRICAO, TIPO_PAGAMENTO, ATIVO, ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO,"
-               " CODIGO_TIPO_BAIXA, CODIGO_FORMA_PGTO_SEFAZ, INCLUIR_NO_FECHAMENTO,"
-               " DESC_MEIO_PAGAMENTO_SEFAZ, LIQUIDA_TITULO_DATA_EMISSAO)"
-               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    insertRows(rows, "NORVA_PDV.FORMA_PAGAMENTO",
+               {"ID_FORMA_PAGAMENTO", "CODIGO_FORMA_PAGAMENTO", "DESCRICAO", "TIPO_PAGAMENTO",
+                "ATIVO", "ID_ESPECIE_COBRANCA", "CODIGO_HISTORICO_BANCARIO", "CODIGO_TIPO_BAIXA",
+                "CODIGO_FORMA_PGTO_SEFAZ", "INCLUIR_NO_FECHAMENTO", "DESC_MEIO_PAGAMENTO_SEFAZ",
+                "LIQUIDA_TITULO_DATA_EMISSAO"},
                {
                    {1, 1, "Dinheiro", 1, 1, 1, 201, nullptr, "01", 1, nullptr, 0},
                    {2, 2, "Cheque", 2, 1, 3, 202, 1, "02", 1, nullptr, 0},
@@ -139,12 +129,11 @@ void insertPaymentMethods(sqlite3* db) {
 // Company 1 sells online and has a cash register open on PDV 1, so the change guard refuses
 // until ABERTURA 2 is closed. Company 2 sells offline through the web service on 127.0.0.1;
 // its PDV 6 is switched off with coupons no closing covers. PDV 8 never sold and lacks its port.
-void insertPdvs(sqlite3* db) {
+void insertPdvs(RowWriter& rows) {
     insertRows(
-        db,
-        "INSERT INTO NORVA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, CODIGO_PDV, DESCRICAO,"
-        " MODO_INTEGRACAO, ATIVO, WS_WSEPDV_HOST, WS_WSEPDV_URL, WS_WSEPDV_SERVICO,"
-        " WS_WSEPDV_PORTA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        rows, "NORVA_PDV.PDV",
+        {"SEQUENCIAL_PDV", "CODIGO_EMPRESA", "CODIGO_PDV", "DESCRICAO", "MODO_INTEGRACAO", "ATIVO",
+         "WS_WSEPDV_HOST", "WS_WSEPDV_URL", "WS_WSEPDV_SERVICO", "WS_WSEPDV_PORTA"},
         {
             {1, 1, 1, "Caixa 01 - Frente de Loja", "ONLINE", 1, nullptr, nullptr, nullptr, nullptr},
             {2, 1, 2, "Caixa 02 - Frente de Loja", "ONLINE", 1, nullptr, nullptr, nullptr, nullptr},
@@ -156,9 +145,9 @@ void insertPdvs(sqlite3* db) {
             {8, 3, 2, "Caixa Farmácia 02 - Autoatendimento", "OFFLINE", 1, kWsHost, kWsUrl,
              kWsService, nullptr},
         });
-    insertRows(db,
-               "INSERT INTO NORVA_PDV.ABERTURA (ID_ABERTURA, SEQUENCIAL_PDV, SITUACAO,"
-               " DATA_ABERTURA, DATA_FECHAMENTO, VALOR_ABERTURA) VALUES (?, ?, ?, ?, ?, ?)",
+    insertRows(rows, "NORVA_PDV.ABERTURA",
+               {"ID_ABERTURA", "SEQUENCIAL_PDV", "SITUACAO", "DATA_ABERTURA", "DATA_FECHAMENTO",
+                "VALOR_ABERTURA"},
                {
                    {1, 1, "F", "2024-03-13 08:00:00", "2024-03-13 22:00:00", 200},
                    {2, 1, "A", "2024-03-14 08:00:00", nullptr, 200},
@@ -166,9 +155,9 @@ void insertPdvs(sqlite3* db) {
                    {4, 3, "A", "2023-11-30 08:00:00", nullptr, 100},
                    {5, 7, "F", "2024-03-14 07:30:00", "2024-03-14 20:00:00", 100},
                });
-    insertRows(db,
-               "INSERT INTO NORVA_PDV.FECHAMENTO (ID_FECHAMENTO, SEQUENCIAL_PDV, DATA_ABERTURA,"
-               " DATA_FECHAMENTO, ID_FECHAMENTO_OFFLINE, VALOR_TOTAL) VALUES (?, ?, ?, ?, ?, ?)",
+    insertRows(rows, "NORVA_PDV.FECHAMENTO",
+               {"ID_FECHAMENTO", "SEQUENCIAL_PDV", "DATA_ABERTURA", "DATA_FECHAMENTO",
+                "ID_FECHAMENTO_OFFLINE", "VALOR_TOTAL"},
                {
                    {1, 1, "2024-03-13 08:00:00", "2024-03-13 22:00:00", nullptr, 265.35},
                    {2, 2, "2024-03-14 08:05:00", "2024-03-14 21:55:00", nullptr, 264.55},
@@ -178,19 +167,18 @@ void insertPdvs(sqlite3* db) {
                    {6, 5, "2024-03-14 10:00:00", "2024-03-14 18:00:00", 6001, 78.80},
                });
     // Closing 5003 of PDV 4 arrived and waits to be processed.
-    insertRows(db,
-               "INSERT INTO NORVA_PDV.FILA_RECEPCAO_FECHAMENTO (ID_FILA_RECEPCAO_FECHAMENTO,"
-               " SEQUENCIAL_PONTO_VENDA, DATA, ID_FECHAMENTO_OFFLINE) VALUES (?, ?, ?, ?)",
-               {
-                   {1, 4, "2024-03-13 23:05:00", 5001},
-                   {2, 4, "2024-03-14 23:05:00", 5002},
-                   {3, 5, "2024-03-14 18:10:00", 6001},
-                   {4, 4, "2024-03-15 23:05:00", 5003},
-               });
-    insertRows(db,
-               "INSERT INTO NORVA_PDV.CUPOM (SEQUENCIAL_PDV, NUMERO_CUPOM, CRIACAO_DATA,"
-               " VALOR_TOTAL, ID_CUPOM_OFFLINE, ID_FECHAMENTO, ID_FECHAMENTO_OFFLINE)"
-               " VALUES (?, ?, ?, ?, ?, ?, ?)",
+    insertRows(
+        rows, "NORVA_PDV.FILA_RECEPCAO_FECHAMENTO",
+        {"ID_FILA_RECEPCAO_FECHAMENTO", "SEQUENCIAL_PONTO_VENDA", "DATA", "ID_FECHAMENTO_OFFLINE"},
+        {
+            {1, 4, "2024-03-13 23:05:00", 5001},
+            {2, 4, "2024-03-14 23:05:00", 5002},
+            {3, 5, "2024-03-14 18:10:00", 6001},
+            {4, 4, "2024-03-15 23:05:00", 5003},
+        });
+    insertRows(rows, "NORVA_PDV.CUPOM",
+               {"SEQUENCIAL_PDV", "NUMERO_CUPOM", "CRIACAO_DATA", "VALOR_TOTAL", "ID_CUPOM_OFFLINE",
+                "ID_FECHAMENTO", "ID_FECHAMENTO_OFFLINE"},
                {
                    {1, 1001, "2024-03-13 09:12:44", 87.35, nullptr, 1, nullptr},
                    {1, 1002, "2024-03-13 11:40:02", 23.90, nullptr, 1, nullptr},
@@ -219,11 +207,11 @@ void insertPdvs(sqlite3* db) {
 
 }  // namespace
 
-void insertDemoData(sqlite3* db) {
-    insertCompanies(db);
-    insertFinancialLookups(db);
-    insertPaymentMethods(db);
-    insertPdvs(db);
+void insertDemoData(RowWriter& rows) {
+    insertCompanies(rows);
+    insertFinancialLookups(rows);
+    insertPaymentMethods(rows);
+    insertPdvs(rows);
 }
 
 }  // namespace suite

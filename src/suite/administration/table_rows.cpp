@@ -1,5 +1,7 @@
 #include "table_rows.h"
 
+#include "platform/oracle/nativestatement.h"
+
 namespace suite {
 
 void Value::bindTo(oracle::NativeStatement& statement, int index) const {
@@ -16,19 +18,35 @@ void Value::bindTo(oracle::NativeStatement& statement, int index) const {
         case Kind::Text:
             statement.bind(index, std::string_view(text_));
             break;
+        case Kind::Blob:
+            statement.bind(index, bytes_);
+            break;
     }
 }
 
-void insertRows(sqlite3* db, std::string_view sql,
-                std::initializer_list<std::initializer_list<Value>> rows) {
-    oracle::NativeStatement insert(db, sql);
-    for (const auto& row : rows) {
-        int index = 0;
-        for (const Value& value : row) {
-            value.bindTo(insert, ++index);
-        }
-        insert.run();
+QVariant Value::toVariant() const {
+    switch (kind_) {
+        case Kind::Null:
+            break;
+        case Kind::Integer:
+            return QVariant::fromValue<qint64>(integer_);
+        case Kind::Real:
+            return QVariant(real_);
+        case Kind::Text:
+            return QVariant(QString::fromStdString(text_));
+        case Kind::Blob:
+            return QVariant(bytes_);
     }
+    return {};
+}
+
+void insertRows(RowWriter& writer, std::string_view table, std::vector<std::string> columns,
+                std::initializer_list<std::initializer_list<Value>> rows) {
+    const auto into = writer.table(table, std::move(columns));
+    for (const auto& row : rows) {
+        into->add(row);
+    }
+    into->finish();
 }
 
 }  // namespace suite

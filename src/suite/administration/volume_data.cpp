@@ -8,7 +8,7 @@
 
 #include "administration.h"
 #include "platform/oracle/error.h"
-#include "platform/oracle/nativestatement.h"
+#include "table_rows.h"
 
 namespace suite {
 namespace {
@@ -23,11 +23,6 @@ bool isOffline(int pdv) {
 // Every other offline PDV has coupons that no closing covers yet.
 bool hasPending(int pdv) {
     return pdv % 6 == 0;
-}
-
-std::int64_t maxOf(sqlite3* db, const char* sql) {
-    oracle::NativeStatement query(db, sql);
-    return query.step() ? query.integer(0) : 0;
 }
 
 // "YYYY-MM-DD" of every day of 2024 and the month it falls in.
@@ -63,64 +58,69 @@ std::string timeOfDay(int minutes, int seconds) {
     return text;
 }
 
-void insertPdvs(sqlite3* db, int count, std::int64_t firstClosing) {
-    oracle::NativeStatement pdv(db,
-                                "INSERT INTO NORVA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA,"
-                                " CODIGO_PDV, DESCRICAO, MODO_INTEGRACAO, ATIVO, WS_WSEPDV_HOST,"
-                                " WS_WSEPDV_URL, WS_WSEPDV_SERVICO, WS_WSEPDV_PORTA)"
-                                " VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?)");
-    oracle::NativeStatement opening(db,
-                                    "INSERT INTO NORVA_PDV.ABERTURA (SEQUENCIAL_PDV, SITUACAO,"
-                                    " DATA_ABERTURA, DATA_FECHAMENTO, VALOR_ABERTURA)"
-                                    " VALUES (?, 'F', '2024-12-31 07:00:00', '2024-12-31 22:00:00',"
-                                    " 100)");
-    oracle::NativeStatement closing(db,
-                                    "INSERT INTO NORVA_PDV.FECHAMENTO (ID_FECHAMENTO,"
-                                    " SEQUENCIAL_PDV, DATA_ABERTURA, DATA_FECHAMENTO,"
-                                    " ID_FECHAMENTO_OFFLINE) VALUES (?, ?, ?, ?, ?)");
-    oracle::NativeStatement received(db,
-                                     "INSERT INTO NORVA_PDV.FILA_RECEPCAO_FECHAMENTO"
-                                     " (SEQUENCIAL_PONTO_VENDA, DATA, ID_FECHAMENTO_OFFLINE)"
-                                     " VALUES (?, ?, ?)");
+// One table at a time, each in the order of the PDVs: a server suite takes a table's rows in
+// one stream.
+void insertPdvs(RowWriter& rows, int count, std::int64_t firstClosing) {
+    const auto pdvs =
+        rows.table("NORVA_PDV.PDV", {"SEQUENCIAL_PDV", "CODIGO_EMPRESA", "CODIGO_PDV", "DESCRICAO",
+                                     "MODO_INTEGRACAO", "ATIVO", "WS_WSEPDV_HOST", "WS_WSEPDV_URL",
+                                     "WS_WSEPDV_SERVICO", "WS_WSEPDV_PORTA"});
     for (int i = 0; i < count; ++i) {
         const int number = kFirstGeneratedPdv + i;
-        const bool offline = isOffline(number);
-        pdv.bind(1, number).bind(2, 1 + i % kCompanies).bind(3, 100 + i / kCompanies + 1);
-        pdv.bind(4, "PDV " + std::to_string(number)).bind(5, offline ? "OFFLINE" : "ONLINE");
-        if (offline) {
-            pdv.bind(6, "http://127.0.0.1:8085/wsdl/IsDM")
-                .bind(7, "http://127.0.0.1:8085/soap/IsDM");
-            pdv.bind(8, "IsDMservice").bind(9, "IsDMPort");
+        const std::string description = "PDV " + std::to_string(number);
+        if (isOffline(number)) {
+            pdvs->add({number, 1 + i % kCompanies, 100 + i / kCompanies + 1, description, "OFFLINE",
+                       1, "http://127.0.0.1:8085/wsdl/IsDM", "http://127.0.0.1:8085/soap/IsDM",
+                       "IsDMservice", "IsDMPort"});
         } else {
-            pdv.bindNull(6).bindNull(7).bindNull(8).bindNull(9);
-        }
-        pdv.run();
-        if (!offline) {
-            opening.bind(1, number).run();
-        }
-        for (int month = 1; month <= kMonths; ++month) {
-            const std::int64_t id = firstClosing + std::int64_t{i} * kMonths + (month - 1);
-            closing.bind(1, id).bind(2, number).bind(3, monthStart(month));
-            closing.bind(4, monthStart(month + 1));
-            if (offline) {
-                closing.bind(5, id);
-                received.bind(1, number).bind(2, monthStart(month + 1)).bind(3, id).run();
-            } else {
-                closing.bindNull(5);
-            }
-            closing.run();
+            pdvs->add({number, 1 + i % kCompanies, 100 + i / kCompanies + 1, description, "ONLINE",
+                       1, nullptr, nullptr, nullptr, nullptr});
         }
     }
+    pdvs->finish();
+
+    const auto openings = rows.table(
+        "NORVA_PDV.ABERTURA",
+        {"SEQUENCIAL_PDV", "SITUACAO", "DATA_ABERTURA", "DATA_FECHAMENTO", "VALOR_ABERTURA"});
+    for (int i = 0; i < count; ++i) {
+        if (const int number = kFirstGeneratedPdv + i; !isOffline(number)) {
+            openings->add({number, "F", "2024-12-31 07:00:00", "2024-12-31 22:00:00", 100});
+        }
+    }
+    openings->finish();
+
+    const auto closings =
+        rows.table("NORVA_PDV.FECHAMENTO", {"ID_FECHAMENTO", "SEQUENCIAL_PDV", "DATA_ABERTURA",
+                                            "DATA_FECHAMENTO", "ID_FECHAMENTO_OFFLINE"});
+    for (int i = 0; i < count; ++i) {
+        const int number = kFirstGeneratedPdv + i;
+        for (int month = 1; month <= kMonths; ++month) {
+            const std::int64_t id = firstClosing + std::int64_t{i} * kMonths + (month - 1);
+            closings->add({id, number, monthStart(month), monthStart(month + 1),
+                           isOffline(number) ? Value(id) : Value(nullptr)});
+        }
+    }
+    closings->finish();
+
+    const auto received = rows.table("NORVA_PDV.FILA_RECEPCAO_FECHAMENTO",
+                                     {"SEQUENCIAL_PONTO_VENDA", "DATA", "ID_FECHAMENTO_OFFLINE"});
+    for (int i = 0; i < count; ++i) {
+        const int number = kFirstGeneratedPdv + i;
+        for (int month = 1; month <= kMonths && isOffline(number); ++month) {
+            const std::int64_t id = firstClosing + std::int64_t{i} * kMonths + (month - 1);
+            received->add({number, monthStart(month + 1), id});
+        }
+    }
+    received->finish();
 }
 
-void insertCoupons(sqlite3* db, int pdvs, int coupons, std::int64_t firstClosing) {
+void insertCoupons(RowWriter& rows, int pdvs, int coupons, std::int64_t firstClosing) {
     const Calendar calendar;
     const std::int64_t perPdv = (coupons + pdvs - 1) / pdvs;
     const std::int64_t pendingPerPdv = perPdv / 100 + 1;
-    oracle::NativeStatement coupon(db,
-                                   "INSERT INTO NORVA_PDV.CUPOM (SEQUENCIAL_PDV, NUMERO_CUPOM,"
-                                   " CRIACAO_DATA, VALOR_TOTAL, ID_CUPOM_OFFLINE, ID_FECHAMENTO,"
-                                   " ID_FECHAMENTO_OFFLINE) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const auto table = rows.table("NORVA_PDV.CUPOM",
+                                  {"SEQUENCIAL_PDV", "NUMERO_CUPOM", "CRIACAO_DATA", "VALOR_TOTAL",
+                                   "ID_CUPOM_OFFLINE", "ID_FECHAMENTO", "ID_FECHAMENTO_OFFLINE"});
     for (std::int64_t k = 0; k < coupons; ++k) {
         const int i = static_cast<int>(k % pdvs);
         const std::int64_t j = k / pdvs;
@@ -138,29 +138,20 @@ void insertCoupons(sqlite3* db, int pdvs, int coupons, std::int64_t firstClosing
             date = calendar.days[day] + timeOfDay(minutes, seconds);
             month = calendar.months[day];
         }
-        coupon.bind(1, number).bind(2, j + 1).bind(3, date);
-        coupon.bind(4, static_cast<double>((k * 7919) % 50000) / 100.0 + 1.0);
-        if (offline) {
-            coupon.bind(5, k + 1);
-        } else {
-            coupon.bindNull(5);
-        }
+        const double total = static_cast<double>((k * 7919) % 50000) / 100.0 + 1.0;
+        const Value offlineId = offline ? Value(k + 1) : Value(nullptr);
         if (pending) {
-            coupon.bindNull(6).bindNull(7);
+            table->add({number, j + 1, date, total, offlineId, nullptr, nullptr});
         } else {
             const std::int64_t closing = firstClosing + std::int64_t{i} * kMonths + (month - 1);
-            coupon.bind(6, closing);
-            if (offline) {
-                coupon.bind(7, closing);
-            } else {
-                coupon.bindNull(7);
-            }
+            table->add({number, j + 1, date, total, offlineId, closing,
+                        offline ? Value(closing) : Value(nullptr)});
         }
-        coupon.run();
     }
+    table->finish();
 }
 
-void insertPaymentMethods(sqlite3* db, int count) {
+void insertPaymentMethods(RowWriter& rows, int count) {
     struct Kind {
         int tipo;
         const char* sefaz;
@@ -168,53 +159,44 @@ void insertPaymentMethods(sqlite3* db, int count) {
     };
     constexpr std::array<Kind, 5> kinds{
         {{4, "99", 201}, {9, "17", 205}, {10, "15", 206}, {11, "05", 201}, {3, "03", 203}}};
-    const std::int64_t firstId = maxOf(db,
-                                       "SELECT MAX(ID_FORMA_PAGAMENTO)"
-                                       " FROM NORVA_PDV.FORMA_PAGAMENTO") +
-                                 1;
-    const std::int64_t firstCode = maxOf(db,
-                                         "SELECT MAX(CODIGO_FORMA_PAGAMENTO)"
-                                         " FROM NORVA_PDV.FORMA_PAGAMENTO") +
-                                   1;
-    oracle::NativeStatement method(db,
-                                   "INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO,"
-                                   " CODIGO_FORMA_PAGAMENTO, DESCRICAO, TIPO_PAGAMENTO,"
-                                   " ID_ESPECIE_COBRANCA, CODIGO_HISTORICO_BANCARIO,"
-                                   " CODIGO_FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const std::int64_t firstId =
+        rows.largest("NORVA_PDV.FORMA_PAGAMENTO", "ID_FORMA_PAGAMENTO") + 1;
+    const std::int64_t firstCode =
+        rows.largest("NORVA_PDV.FORMA_PAGAMENTO", "CODIGO_FORMA_PAGAMENTO") + 1;
+    const auto methods =
+        rows.table("NORVA_PDV.FORMA_PAGAMENTO",
+                   {"ID_FORMA_PAGAMENTO", "CODIGO_FORMA_PAGAMENTO", "DESCRICAO", "TIPO_PAGAMENTO",
+                    "ID_ESPECIE_COBRANCA", "CODIGO_HISTORICO_BANCARIO", "CODIGO_FORMA_PGTO_SEFAZ",
+                    "DESC_MEIO_PAGAMENTO_SEFAZ"});
     for (int i = 0; i < count; ++i) {
         const Kind& kind = kinds[static_cast<size_t>(i) % kinds.size()];
         const std::int64_t code = firstCode + i;
         char description[48];
         std::snprintf(description, sizeof description, "Forma de Pagamento %04lld",
                       static_cast<long long>(code));
-        method.bind(1, firstId + i).bind(2, code).bind(3, description).bind(4, kind.tipo);
-        method.bind(5, 1 + i % 10).bind(6, kind.history).bind(7, kind.sefaz);
-        if (kind.sefaz == std::string_view("99")) {
-            method.bind(8, "FORMA " + std::to_string(code));
-        } else {
-            method.bindNull(8);
-        }
-        method.run();
+        methods->add({firstId + i, code, description, kind.tipo, 1 + i % 10, kind.history,
+                      kind.sefaz,
+                      kind.sefaz == std::string_view("99") ? Value("FORMA " + std::to_string(code))
+                                                           : Value(nullptr)});
     }
+    methods->finish();
 }
 
 }  // namespace
 
-void insertVolumeData(sqlite3* db, const CreateOptions& options) {
+void insertVolumeData(RowWriter& rows, const CreateOptions& options) {
     if (options.coupons > 0 && options.pdvs <= 0) {
         throw oracle::Error("generated coupons need generated PDVs (--pdvs)");
     }
-    const std::int64_t firstClosing =
-        maxOf(db, "SELECT MAX(ID_FECHAMENTO) FROM NORVA_PDV.FECHAMENTO") + 1;
+    const std::int64_t firstClosing = rows.largest("NORVA_PDV.FECHAMENTO", "ID_FECHAMENTO") + 1;
     if (options.pdvs > 0) {
-        insertPdvs(db, options.pdvs, firstClosing);
+        insertPdvs(rows, options.pdvs, firstClosing);
     }
     if (options.coupons > 0) {
-        insertCoupons(db, options.pdvs, options.coupons, firstClosing);
+        insertCoupons(rows, options.pdvs, options.coupons, firstClosing);
     }
     if (options.methods > 0) {
-        insertPaymentMethods(db, options.methods);
+        insertPaymentMethods(rows, options.methods);
     }
 }
 
