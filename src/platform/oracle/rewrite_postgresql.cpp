@@ -106,6 +106,12 @@ Tokens decode(const std::vector<Tokens>& a) {
     if (a.size() < 3) {
         throw TranslationError("DECODE takes 3 arguments at least");
     }
+    // Oracle gives every result the type of the first: text when that is a text.
+    const bool textResults = a[2].size() == 1 && a[2][0].kind == TokenKind::String;
+    const auto result = [&](const Tokens& r) {
+        const bool plain = r.size() == 1 && (r[0].kind == TokenKind::String || r[0].isWord("NULL"));
+        return textResults && !plain ? cast(r, "TEXT") : numeric(r);
+    };
     Tokens out{word("CASE")};
     for (size_t k = 1; k + 1 < a.size(); k += 2) {
         out.insert(out.end(), {space(), word("WHEN"), space(), open()});
@@ -114,11 +120,11 @@ Tokens decode(const std::vector<Tokens>& a) {
                                word("DISTINCT"), space(), word("FROM"), space(), open()});
         append(out, numeric(a[k]));
         out.insert(out.end(), {close(), space(), word("THEN"), space()});
-        append(out, numeric(a[k + 1]));
+        append(out, result(a[k + 1]));
     }
     if (a.size() % 2 == 0) {
         out.insert(out.end(), {space(), word("ELSE"), space()});
-        append(out, numeric(a.back()));
+        append(out, result(a.back()));
     }
     out.insert(out.end(), {space(), word("END")});
     return out;
