@@ -241,6 +241,11 @@ TEST_F(BothSuites, AnswerAsOracle) {
          {},
          "3\n"},
         {"SELECT DUMMY FROM DUAL", {}, "X\n"},
+        // A quoted upper-case name is the unquoted one, as a title click orders by it.
+        {"SELECT CODIGO_FORMA_PAGAMENTO \"CODIGO\" FROM NORVA_PDV.FORMA_PAGAMENTO"
+         " ORDER BY \"CODIGO_FORMA_PAGAMENTO\" DESC",
+         {},
+         "2\n1\n"},
         // Packages, with and without parentheses.
         {"SELECT NORVA.PKG_NORVA.GET_EMPRESA, NVL(norva.pkg_norva.get_NO_INSERT,0) FROM DUAL",
          {},

@@ -304,9 +304,28 @@ void inlineViewNames(Tokens& t) {
     }
 }
 
+// Oracle keeps unquoted names in upper case, so "CODIGO" is the column CODIGO; the server keeps
+// them in lower case, where it is "codigo". A quoted name with a lower-case letter is left as
+// written.
+void quotedNames(Tokens& t) {
+    for (Token& token : t) {
+        if (token.kind != TokenKind::QuotedIdentifier ||
+            std::any_of(token.text.begin(), token.text.end(),
+                        [](char c) { return c >= 'a' && c <= 'z'; })) {
+            continue;
+        }
+        for (char& c : token.text) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void postgresql(Tokens& t) {
+    quotedNames(t);
     functions(t);
     like(t);
     numbersBesideParameters(t);

@@ -37,9 +37,10 @@ inline constexpr std::string_view kSysdateParameter = ":ORA$SYSDATE";
 /// stored into, the function it is given to. Where the text alone would make it an integer (a
 /// literal 0 beside it, NVL, DECODE) the literal is written as NUMERIC, so a bound 2.5 still
 /// fits; where a text is needed (||, SUBSTR, TO_DATE) the text casts. A parameter that meets
-/// nothing typed (SELECT :P FROM DUAL) comes back as text. Unquoted names come back from the
-/// server in lower case, Oracle's in upper case. SYSDATE is the time the server received the
-/// statement, in whole seconds.
+/// nothing typed (SELECT :P FROM DUAL) comes back as text. Names are the server's lower-case
+/// ones (a quoted name without lower-case letters too, as "CODIGO" is CODIGO on Oracle), so a
+/// result column comes back as "codigo" where Oracle says CODIGO. SYSDATE is the time the server
+/// received the statement, in whole seconds.
 class Translator {
 public:
     /// `packages` are the server's packages as SCHEMA.PACKAGE in upper case; a call written

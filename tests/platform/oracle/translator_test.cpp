@@ -173,6 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                "ORACLE.TO_DATE(($2)::TEXT, ('DD/MM/YYYY')::TEXT) C FROM T WHERE (CODIGO)::TEXT "
                "LIKE NULLIF(CONCAT('%', $3::TEXT, '%'), '') ESCAPE '' AND (NOME)::TEXT NOT LIKE "
                "'a\\%' ESCAPE '\\'"},
+        Golden{"QuotedUpperCaseNamesAreTheUnquotedOnes",
+               "select 1 \"QTDE\", \"Código\" from t order by \"CODIGO_FORMA_PAGAMENTO\"",
+               "SELECT 1 \"QTDE\", \"Código\" FROM T ORDER BY \"CODIGO_FORMA_PAGAMENTO\"",
+               "SELECT 1 \"qtde\", \"Código\" FROM T ORDER BY \"codigo_forma_pagamento\""},
         Golden{"InlineViewsGetANameOnTheServer",
                "select * from a, (select 1 n from dual), (select 2 m from dual) b where :p + 1 = 2",
                "SELECT * FROM A, (SELECT 1 N  ), (SELECT 2 M  ) B WHERE :P + 1 = 2",
