@@ -276,6 +276,18 @@ bool endsFromItem(const Token& token) {
                                          [&](std::string_view w) { return token.isWord(w); });
 }
 
+// True when the token at `i` stands in the FROM list of its query block.
+bool inFromList(const Tokens& t, size_t i) {
+    try {
+        const Block block = enclosingBlock(t, i, "a FROM list");
+        const size_t from = findAtLevel(t, block.select + 1, block.end, "FROM");
+        const size_t where = findAtLevel(t, block.select + 1, block.end, "WHERE");
+        return from != npos && from < i && (where == npos || i < where);
+    } catch (const TranslationError&) {
+        return false;  // in no query block: the VALUES of an INSERT, say
+    }
+}
+
 // An inline view in FROM needs a name on this server version; Oracle's may have none.
 void inlineViewNames(Tokens& t) {
     int named = 0;
@@ -288,13 +300,8 @@ void inlineViewNames(Tokens& t) {
         if (first >= t.size() || !t[first].isWord("SELECT") || before == npos) {
             continue;
         }
-        bool fromItem = t[before].isWord("FROM") || t[before].isWord("JOIN");
-        if (!fromItem && t[before].kind == TokenKind::Comma) {
-            const Block block = enclosingBlock(t, i, "an inline view");
-            const size_t from = findAtLevel(t, block.select + 1, block.end, "FROM");
-            const size_t where = findAtLevel(t, block.select + 1, block.end, "WHERE");
-            fromItem = from != npos && from < i && (where == npos || i < where);
-        }
+        const bool fromItem = t[before].isWord("FROM") || t[before].isWord("JOIN") ||
+                              (t[before].kind == TokenKind::Comma && inFromList(t, i));
         const size_t end = closing(t, i);
         const size_t after = next(t, end + 1);
         if (fromItem && (after >= t.size() || endsFromItem(t[after]))) {

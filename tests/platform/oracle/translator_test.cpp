@@ -181,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                "select * from a, (select 1 n from dual), (select 2 m from dual) b where :p + 1 = 2",
                "SELECT * FROM A, (SELECT 1 N  ), (SELECT 2 M  ) B WHERE :P + 1 = 2",
                "SELECT * FROM A, (SELECT 1 N  ) ORA$VIEW1, (SELECT 2 M  ) B WHERE $1 + 1::NUMERIC "
-               "= 2"}),
+               "= 2"},
+        Golden{"SubqueryAfterACommaOutsideFrom",
+               "insert into t (a, b) values (1, (select max(x) from u))",
+               "INSERT INTO T (A, B) VALUES (1, (SELECT MAX(X) FROM U))",
+               "INSERT INTO T (A, B) VALUES (1, (SELECT MAX(X) FROM U))"}),
     [](const ::testing::TestParamInfo<Golden>& info) { return info.param.name; });
 
 TEST(Translator, AnonymousBlockSplitsIntoStatements) {
