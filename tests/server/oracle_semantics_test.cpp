@@ -153,6 +153,14 @@ TEST_F(BothSuites, AnswerAsOracle) {
          " NVL(SUBSTR('abcdef', 2, -1), 'nulo') FROM DUAL",
          {},
          "nulo\tnulo\tnulo\n"},
+        {"SELECT NVL(RPAD('abc', NULL), 'nulo'), NVL(RPAD(NULL, 3), 'nulo') FROM DUAL",
+         {},
+         "nulo\tnulo\n"},
+        // TRUNC of a date or of a number, also when written as text.
+        {"SELECT TRUNC('2024-08-14 13:45:10', 'Q'), TRUNC('2024-03-14 13:45:10'), TRUNC('5.9'),"
+         " TRUNC(-1.159, 2), TRUNC(1234.5, -2), NVL(TRUNC(NULL), 0) FROM DUAL",
+         {},
+         "2024-07-01 00:00:00\t2024-03-14 00:00:00\t5\t-1.15\t1200\t0\n"},
         {"SELECT RPAD('ab', 7, 'xy'), RPAD('ção', 5, '.'), NVL(RPAD('abc', 0), 'nulo'),"
          " LENGTH(RPAD('x', 100000000)) FROM DUAL",
          {},

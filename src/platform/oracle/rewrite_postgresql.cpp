@@ -140,12 +140,20 @@ Tokens substr(const std::vector<Tokens>& a) {
     return nullIfEmpty(call("ORACLE.SUBSTR", arguments));
 }
 
-// RPAD stops at the server's text limit, as on the embedded suite.
+// RPAD stops at the server's text limit, as on the embedded suite; a NULL width is NULL, where
+// LEAST would skip it.
 Tokens rpad(const std::vector<Tokens>& a) {
     checkArguments("RPAD", a, 2, 3);
-    Tokens width{word("LEAST"), open()};
+    const Tokens limit{Token{TokenKind::Number, "4000"}};
+    Tokens width{word("CASE"), space(), word("WHEN"), space()};
     append(width, cast(a[1], "NUMERIC"));
-    width.insert(width.end(), {comma(), space(), Token{TokenKind::Number, "4000"}, close()});
+    width.insert(width.end(), {space(), op(">"), space()});
+    append(width, limit);
+    width.insert(width.end(), {space(), word("THEN"), space()});
+    append(width, limit);
+    width.insert(width.end(), {space(), word("ELSE"), space()});
+    append(width, cast(a[1], "NUMERIC"));
+    width.insert(width.end(), {space(), word("END")});
     std::vector<Tokens> arguments{cast(a[0], "TEXT"), wholeNumber(width)};
     if (a.size() == 3) {
         arguments.push_back(cast(a[2], "TEXT"));
@@ -161,6 +169,24 @@ Tokens toDate(const std::vector<Tokens>& a) {
         arguments.push_back(cast(a[1], "TEXT"));
     }
     return call("ORACLE.TO_DATE", arguments);
+}
+
+// Oracle's TRUNC takes a date or a number by its argument's type. A text written in the
+// statement or a NULL has none on the server: a text in date form is a date, any other a number.
+Tokens trunc(const std::vector<Tokens>& a) {
+    checkArguments("TRUNC", a, 1, 2);
+    std::vector<Tokens> arguments = a;
+    const Tokens& value = a[0];
+    if (value.size() == 1 && value[0].kind == TokenKind::String) {
+        const std::string& text = value[0].text;  // quoted
+        const bool date = text.size() >= 11 && text[5] == '-' && text[8] == '-' &&
+                          std::all_of(text.begin() + 1, text.begin() + 5,
+                                      [](char c) { return c >= '0' && c <= '9'; });
+        arguments[0] = cast(value, date ? "TIMESTAMP" : "NUMERIC");
+    } else if (value.size() == 1 && value[0].isWord("NULL")) {
+        arguments[0] = cast(value, "NUMERIC");
+    }
+    return call("TRUNC", arguments);
 }
 
 using Rewrite = Tokens (*)(const std::vector<Tokens>&);
@@ -180,6 +206,9 @@ Rewrite rewriteOf(const Token& token) {
     }
     if (token.isWord("TO_DATE")) {
         return toDate;
+    }
+    if (token.isWord("TRUNC")) {
+        return trunc;
     }
     return nullptr;
 }

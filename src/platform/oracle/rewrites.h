@@ -24,7 +24,7 @@ void concatenation(tokens::Tokens& t, Target target);
 void simple(tokens::Tokens& t, const std::set<std::string>& packages, Target target);
 
 /// The server's side of Oracle's functions and operators: NVL, DECODE, SUBSTR, RPAD, TO_DATE,
-/// LIKE without an escape character, numbers beside parameters, inline views without a name,
+/// TRUNC, LIKE without an escape character, numbers beside parameters, inline views without a name,
 /// quoted upper-case names.
 void postgresql(tokens::Tokens& t);
 /// Parameters become $1, $2 ... in order of first appearance; returns their names, ":NAME".

@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                "WHERE CODIGO LIKE ORA_CONCAT('%', :P, '%') AND NOME NOT LIKE 'a\\%' ESCAPE '\\'",
                "SELECT NULLIF(ORACLE.SUBSTR((NOME)::TEXT, TRUNC((2)::NUMERIC)::INTEGER, "
                "TRUNC(($1)::NUMERIC)::INTEGER), '') A, NULLIF(RPAD((X)::TEXT, "
-               "TRUNC((LEAST((5)::NUMERIC, 4000))::NUMERIC)::INTEGER), '') B, "
+               "TRUNC((CASE WHEN (5)::NUMERIC > 4000 THEN 4000 ELSE (5)::NUMERIC END)::NUMERIC)"
+               "::INTEGER), '') B, "
                "ORACLE.TO_DATE(($2)::TEXT, ('DD/MM/YYYY')::TEXT) C FROM T WHERE (CODIGO)::TEXT "
                "LIKE NULLIF(CONCAT('%', $3::TEXT, '%'), '') ESCAPE '' AND (NOME)::TEXT NOT LIKE "
                "'a\\%' ESCAPE '\\'"},
