@@ -192,23 +192,14 @@ Tokens trunc(const std::vector<Tokens>& a) {
 using Rewrite = Tokens (*)(const std::vector<Tokens>&);
 
 Rewrite rewriteOf(const Token& token) {
-    if (token.isWord("NVL")) {
-        return nvl;
-    }
-    if (token.isWord("DECODE")) {
-        return decode;
-    }
-    if (token.isWord("SUBSTR")) {
-        return substr;
-    }
-    if (token.isWord("RPAD")) {
-        return rpad;
-    }
-    if (token.isWord("TO_DATE")) {
-        return toDate;
-    }
-    if (token.isWord("TRUNC")) {
-        return trunc;
+    static constexpr std::pair<std::string_view, Rewrite> rewrites[] = {
+        {"NVL", nvl},   {"DECODE", decode},  {"SUBSTR", substr},
+        {"RPAD", rpad}, {"TO_DATE", toDate}, {"TRUNC", trunc},
+    };
+    for (const auto& [name, rewrite] : rewrites) {
+        if (token.isWord(name)) {
+            return rewrite;
+        }
     }
     return nullptr;
 }
