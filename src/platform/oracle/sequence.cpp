@@ -79,9 +79,9 @@ private:
         if (opened_) {
             return db_.get();
         }
-        opened_ = true;
         const char* main = sqlite3_db_filename(session, "main");
         if (main == nullptr || *main == '\0') {
+            opened_ = true;
             return nullptr;
         }
         const std::filesystem::path file = std::filesystem::path(main).parent_path() / kFileName;
@@ -104,6 +104,8 @@ private:
         executeNative(db,
                       "CREATE TABLE IF NOT EXISTS HIGH_WATER_MARK "
                       "(NAME TEXT PRIMARY KEY, VALUE INTEGER NOT NULL)");
+        // Only once the file serves: a failure is reported again at the next NEXTVAL.
+        opened_ = true;
         return db;
     }
 
