@@ -16,13 +16,18 @@ void translateBench() {
                    1000.0,
                "us");
     }
-    if (selected("translate.read_statement.cached")) {
-        // The text arrives anew each time, as a query's SQL lines are joined before preparing.
+    // The text arrives anew each time, as a query's SQL lines are joined before preparing.
+    const auto cached = [&statement](const std::string& name, oracle::Target target) {
+        if (!selected(name)) {
+            return;
+        }
+        oracle::Translator forTarget(suite::packageNames(), target);
         const std::string text(statement.c_str());
-        (void)translator.translate(text);
-        report("translate.read_statement.cached",
-               nanosecondsPerCall([&] { (void)translator.translate(text); }, 200000), "ns");
-    }
+        (void)forTarget.translate(text);
+        report(name, nanosecondsPerCall([&] { (void)forTarget.translate(text); }, 200000), "ns");
+    };
+    cached("translate.read_statement.cached", oracle::Target::Sqlite);
+    cached("server.translate.read_statement.cached", oracle::Target::Postgresql);
 }
 
 }  // namespace bench

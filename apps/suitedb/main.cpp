@@ -16,7 +16,7 @@ constexpr char kUsage[] =
     " [--admin-password P | --password-file FILE]\n"
     "       suitedb sql DIR [--user U] [--password P | --password-file FILE] [--company N]"
     " [--param NAME=VALUE]... STATEMENT\n"
-    "       suitedb translate STATEMENT\n"
+    "       suitedb translate [--server sqlite|postgresql] STATEMENT\n"
     "       suitedb user DIR NAME [--password P | --password-file FILE] [--company N]"
     " [--no-insert 0|1] [--no-update 0|1] [--no-delete 0|1]\n"
     "DIR is a suite's folder, or a postgresql:// URI for a suite on a server (create and user\n"

@@ -8,11 +8,17 @@
 namespace suitedb {
 
 int translateCommand(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {}, {});
+    const Arguments arguments(args, {}, {"server"});
     if (arguments.positional().size() != 1) {
         throw UsageError("translate needs exactly one STATEMENT");
     }
-    const oracle::Translator translator(suite::packageNames());
+    const std::string server = arguments.value("server").value_or("sqlite");
+    if (server != "sqlite" && server != "postgresql") {
+        throw UsageError("--server is sqlite or postgresql, not \"" + server + "\"");
+    }
+    const oracle::Translator translator(suite::packageNames(), server == "postgresql"
+                                                                   ? oracle::Target::Postgresql
+                                                                   : oracle::Target::Sqlite);
     const oracle::Translation translation = translator.translateUncached(arguments.positional()[0]);
     for (const std::string& statement : translation.statements) {
         std::cout << statement << '\n';

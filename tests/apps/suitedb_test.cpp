@@ -105,6 +105,7 @@ TEST_F(SuitedbTest, UsageErrorsExitWithTwo) {
         {"sql", "a", "--param", "SEMIGUAL", "SELECT 1 FROM DUAL"},
         {"sql", "a", "--colour", "red", "SELECT 1 FROM DUAL"},
         {"translate"},
+        {"translate", "--server", "oracle", "SELECT 1 FROM DUAL"},
         {"user", "a"},
         {"user", "a", "B", "--no-insert", "2"},
     };
@@ -115,7 +116,7 @@ TEST_F(SuitedbTest, UsageErrorsExitWithTwo) {
     }
 }
 
-TEST_F(SuitedbTest, TranslatePrintsTheSqliteText) {
+TEST_F(SuitedbTest, TranslatePrintsTheTextOfEitherBackend) {
     const Result single = suitedb.run({"translate", "SELECT NVL(A, 0) X FROM DUAL"});
     EXPECT_EQ(single.exitCode, 0) << single.err;
     EXPECT_EQ(std::count(single.out.begin(), single.out.end(), '\n'), 1) << single.out;
@@ -129,6 +130,18 @@ TEST_F(SuitedbTest, TranslatePrintsTheSqliteText) {
     EXPECT_EQ(block.out,
               "SELECT \"NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA\"()\n"
               "DELETE FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO\n");
+
+    // The server calls the procedure and numbers the parameters.
+    const Result server =
+        suitedb.run({"translate", "--server", "postgresql",
+                     "BEGIN  NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"
+                     "  DELETE NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE CHAVE = :CHAVE;END;"});
+    EXPECT_EQ(server.exitCode, 0) << server.err;
+    EXPECT_EQ(server.out,
+              "CALL NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL__ZERA_INCONSISTENCIA()\n"
+              "DELETE FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE CHAVE = $1\n");
+    EXPECT_EQ(suitedb.run({"translate", "--server", "sqlite", "SELECT 1 FROM DUAL"}).out,
+              "SELECT 1  \n");
 
     const Result failed = suitedb.run({"translate", "SELECT 'sem fim FROM DUAL"});
     EXPECT_EQ(failed.exitCode, 1);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/oracle/function_support.h"
 #include "support/program_runner.h"
 
 namespace servertest {
@@ -40,6 +41,11 @@ std::string databaseName() {
     return name.substr(0, 63);
 }
 
+// int2, int4, int8, float4, float8, numeric
+bool isNumber(Oid type) {
+    return type == 20 || type == 21 || type == 23 || type == 700 || type == 701 || type == 1700;
+}
+
 testsupport::ProgramResult testServer(const QStringList& arguments) {
     return testsupport::runProgram(QStringLiteral(FORMASPDV_TEST_SERVER), arguments);
 }
@@ -63,6 +69,31 @@ std::vector<Row> PgConnection::rows(const std::string& sql) {
         Row row;
         for (int c = 0; c < PQnfields(result); ++c) {
             row.emplace_back(PQgetisnull(result, r, c) ? "" : PQgetvalue(result, r, c));
+        }
+        rows.push_back(std::move(row));
+    }
+    PQclear(result);
+    return rows;
+}
+
+std::vector<Row> PgConnection::rows(const std::string& sql,
+                                    const std::vector<std::optional<std::string>>& values) {
+    std::vector<const char*> texts;
+    for (const auto& value : values) {
+        texts.push_back(value ? value->c_str() : nullptr);
+    }
+    PGresult* result = PQexecParams(conn_, sql.c_str(), static_cast<int>(texts.size()), nullptr,
+                                    texts.data(), nullptr, nullptr, 0);
+    const std::string failure = resultError(conn_, result, lastState_, lastConstraint_);
+    EXPECT_EQ(failure, "") << sql;
+    std::vector<Row> rows;
+    for (int r = 0; r < PQntuples(result); ++r) {
+        Row row;
+        for (int c = 0; c < PQnfields(result); ++c) {
+            const std::string text = PQgetisnull(result, r, c) ? "" : PQgetvalue(result, r, c);
+            row.push_back(isNumber(PQftype(result, c)) && !text.empty()
+                              ? oracle::functions::numberText(QByteArray(text.c_str()).toDouble())
+                              : text);
         }
         rows.push_back(std::move(row));
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     /// The SQLSTATE and constraint of the last failure `error` or `wait` saw.
     const std::string& lastState() const { return lastState_; }
     const std::string& lastConstraint() const { return lastConstraint_; }
+
+    /// Runs one statement with its placeholders $1, $2 ... bound to `values` as a runner binds
+    /// them: text of type unknown, NULL where there is no value; returns its rows with numbers
+    /// printed as `suitedb sql` prints them. A failure fails the test.
+    std::vector<Row> rows(const std::string& sql,
+                          const std::vector<std::optional<std::string>>& values);
 
     /// Sends SQL without waiting for it (it may block on another session's lock).
     void send(const std::string& sql);

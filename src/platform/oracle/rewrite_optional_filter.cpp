@@ -149,15 +149,33 @@ Tokens rewritten(const Tokens& t, const OptionalFilter& filter) {
     return out;
 }
 
+/// (column = :p OR (:p = 0 AND column IS NOT NULL)): the server's planner drops the branch
+/// that the bound value rules out, and looks the column up where :p is not 0.
+Tokens rewrittenForServer(const Tokens& t, const OptionalFilter& filter) {
+    const Tokens column = columnTokens(t, filter.column);
+    const Token parameter{TokenKind::Parameter, filter.parameter};
+    Tokens out{punct(TokenKind::LeftParen, "(")};
+    out.insert(out.end(), column.begin(), column.end());
+    out.insert(out.end(), {space(), Token{TokenKind::Operator, "="}, space(), parameter, space(),
+                           word("OR"), space(), punct(TokenKind::LeftParen, "("), parameter,
+                           space(), Token{TokenKind::Operator, "="}, space(),
+                           Token{TokenKind::Number, "0"}, space(), word("AND"), space()});
+    out.insert(out.end(), column.begin(), column.end());
+    out.insert(out.end(), {space(), word("IS"), space(), word("NOT"), space(), word("NULL"),
+                           punct(TokenKind::RightParen, ")"), punct(TokenKind::RightParen, ")")});
+    return out;
+}
+
 }  // namespace
 
-void optionalFilters(Tokens& t) {
+void optionalFilters(Tokens& t, Target target) {
     for (size_t i = 0; i < t.size(); ++i) {
         OptionalFilter filter;
         if (!t[i].isOperator("=") || !match(t, i, filter)) {
             continue;
         }
-        const Tokens replacement = rewritten(t, filter);
+        const Tokens replacement =
+            target == Target::Postgresql ? rewrittenForServer(t, filter) : rewritten(t, filter);
         replace(t, Range{filter.column.front(), filter.close + 1}, replacement);
         i = filter.column.front() + replacement.size() - 1;
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "error.h"
 #include "rewrites.h"
 #include "translator.h"
 
@@ -43,7 +44,24 @@ bool afterDot(const Tokens& t, size_t i) {
     return p != npos && t[p].kind == TokenKind::Dot;
 }
 
-void sysdate(Tokens& t) {
+// One instant per statement: a parameter the statement binds on SQLite, the time the server
+// received the statement on PostgreSQL, in whole seconds as Oracle's DATE.
+void sysdate(Tokens& t, Target target) {
+    const Tokens serverClock{word("DATE_TRUNC"),
+                             punct(TokenKind::LeftParen, "("),
+                             Token{TokenKind::String, "'second'"},
+                             punct(TokenKind::Comma, ","),
+                             space(),
+                             word("STATEMENT_TIMESTAMP"),
+                             punct(TokenKind::LeftParen, "("),
+                             punct(TokenKind::RightParen, ")"),
+                             punct(TokenKind::RightParen, ")"),
+                             Token{TokenKind::Operator, "::"},
+                             word("TIMESTAMP"),
+                             Token{TokenKind::Operator, "::"},
+                             word("ORACLE"),
+                             punct(TokenKind::Dot, "."),
+                             word("DATE")};
     for (size_t i = 0; i < t.size(); ++i) {
         if (!t[i].isWord("SYSDATE") || afterDot(t, i)) {
             continue;
@@ -52,12 +70,58 @@ void sysdate(Tokens& t) {
         if (n < t.size() && (t[n].kind == TokenKind::Dot || t[n].kind == TokenKind::LeftParen)) {
             continue;
         }
-        t[i] = Token{TokenKind::Parameter, std::string(kSysdateParameter)};
+        if (target == Target::Postgresql) {
+            replace(t, Range{i, i + 1}, serverClock);
+            i += serverClock.size() - 1;
+        } else {
+            t[i] = Token{TokenKind::Parameter, std::string(kSysdateParameter)};
+        }
     }
 }
 
+// The query block a token belongs to, by the index of its SELECT; npos outside any SELECT
+// (the VALUES of an INSERT, the SET of an UPDATE).
+size_t blockOf(const Tokens& t, size_t i) {
+    try {
+        return enclosingBlock(t, i, "NEXTVAL").select;
+    } catch (const TranslationError&) {
+        return npos;
+    }
+}
+
+// NEXTVAL of a sequence: one new value per row, however often the row names it. The first
+// NEXTVAL of a block takes the value, the later ones of the same block read it back (values of
+// a row are computed in the order written).
+Tokens sequenceValue(const std::string& schema, const std::string& sequence, bool again,
+                     Target target) {
+    if (target == Target::Postgresql) {
+        return {word(again ? "CURRVAL" : "NEXTVAL"), punct(TokenKind::LeftParen, "("),
+                Token{TokenKind::String, "'" + schema + "." + sequence + "'"},
+                punct(TokenKind::RightParen, ")")};
+    }
+    return {word(again ? "ORA_CURRVAL" : "ORA_NEXTVAL"),
+            punct(TokenKind::LeftParen, "("),
+            Token{TokenKind::String, "'" + schema + "'"},
+            punct(TokenKind::Comma, ","),
+            space(),
+            Token{TokenKind::String, "'" + sequence + "'"},
+            punct(TokenKind::RightParen, ")")};
+}
+
+// A package member: the SQLite function "SCHEMA.PACKAGE.MEMBER", the server's function
+// SCHEMA.PACKAGE__MEMBER.
+Tokens packageMember(const std::string& schema, const std::string& package,
+                     const std::string& member, Target target) {
+    if (target == Target::Postgresql) {
+        return {word(schema), punct(TokenKind::Dot, "."), word(package + "__" + member)};
+    }
+    return {
+        Token{TokenKind::QuotedIdentifier, "\"" + schema + "." + package + "." + member + "\""}};
+}
+
 // SCHEMA.SEQUENCE.NEXTVAL and SCHEMA.PACKAGE.MEMBER, written without blanks around the dots.
-void dottedNames(Tokens& t, const std::set<std::string>& packages) {
+void dottedNames(Tokens& t, const std::set<std::string>& packages, Target target) {
+    std::set<std::pair<size_t, std::string>> taken;  // (block, sequence) given a value
     for (size_t i = 0; i + 4 < t.size(); ++i) {
         if (t[i].kind != TokenKind::Word || afterDot(t, i) || t[i + 1].kind != TokenKind::Dot ||
             t[i + 2].kind != TokenKind::Word || t[i + 3].kind != TokenKind::Dot ||
@@ -72,16 +136,10 @@ void dottedNames(Tokens& t, const std::set<std::string>& packages) {
         const std::string member = upperAscii(t[i + 4].text);
         Tokens replacement;
         if (member == "NEXTVAL") {
-            replacement = {word("ORA_NEXTVAL"),
-                           punct(TokenKind::LeftParen, "("),
-                           Token{TokenKind::String, "'" + schema + "'"},
-                           punct(TokenKind::Comma, ","),
-                           space(),
-                           Token{TokenKind::String, "'" + object + "'"},
-                           punct(TokenKind::RightParen, ")")};
+            const bool again = !taken.emplace(blockOf(t, i), schema + "." + object).second;
+            replacement = sequenceValue(schema, object, again, target);
         } else if (packages.contains(schema + "." + object)) {
-            replacement = {Token{TokenKind::QuotedIdentifier,
-                                 "\"" + schema + "." + object + "." + member + "\""}};
+            replacement = packageMember(schema, object, member, target);
             const size_t n = next(t, i + 5);
             if (n >= t.size() || t[n].kind != TokenKind::LeftParen) {
                 replacement.push_back(punct(TokenKind::LeftParen, "("));
@@ -145,12 +203,12 @@ void deleteWithoutFrom(Tokens& t) {
 
 }  // namespace
 
-void simple(Tokens& t, const std::set<std::string>& packages) {
+void simple(Tokens& t, const std::set<std::string>& packages, Target target) {
     upperCaseNames(t);
     emptyStringsAsNull(t);
     decimalDivision(t);
-    sysdate(t);
-    dottedNames(t, packages);
+    sysdate(t, target);
+    dottedNames(t, packages, target);
     dual(t);
     minus(t);
     deleteWithoutFrom(t);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tokens.h"
+#include "translator.h"
 
 // The rewrite passes of the translator, each over the tokens of one statement.
 namespace oracle::rewrites {
@@ -14,11 +15,19 @@ void outerJoins(tokens::Tokens& t);
 void rownum(tokens::Tokens& t);
 /// "x = DECODE(:p, 0, x, :p)", a filter that :p = 0 switches off, becomes a condition of the
 /// same meaning that the query planner can answer through an index on x.
-void optionalFilters(tokens::Tokens& t);
-/// "a || b || c" becomes ORA_CONCAT(a, b, c): Oracle skips NULLs where SQLite gives NULL.
-void concatenation(tokens::Tokens& t);
+void optionalFilters(tokens::Tokens& t, Target target);
+/// "a || b || c" becomes ORA_CONCAT(a, b, c) on SQLite, NULLIF(CONCAT(a, b, c), '') on the
+/// server: Oracle skips NULLs, and all of them NULL give NULL.
+void concatenation(tokens::Tokens& t, Target target);
 /// Upper-case names and parameters, decimal division, '' as NULL, SYSDATE, DUAL, MINUS, DELETE
 /// without FROM, sequences and package calls.
-void simple(tokens::Tokens& t, const std::set<std::string>& packages);
+void simple(tokens::Tokens& t, const std::set<std::string>& packages, Target target);
+
+/// The server's side of Oracle's functions and operators: NVL, DECODE, SUBSTR, RPAD, TO_DATE,
+/// TRUNC, LIKE without an escape character, numbers beside parameters, inline views without a name,
+/// quoted upper-case names.
+void postgresql(tokens::Tokens& t);
+/// Parameters become $1, $2 ... in order of first appearance; returns their names, ":NAME".
+std::vector<std::string> numberedParameters(tokens::Tokens& t);
 
 }  // namespace oracle::rewrites

@@ -57,6 +57,17 @@ Tokens trimmed(const Tokens& t, Range r);
 /// after it can never comment that text out.
 std::string render(const Tokens& t);
 
+/// Words that can stand right before "(" without naming a function.
+bool isKeyword(const Token& token);
+/// A Word or a QuotedIdentifier.
+bool isName(const Token& token);
+/// First token of the operand of the operator `op` that ends at the meaningful token `last`: a
+/// (dotted) name, a literal, a parameter, a call, a parenthesis or a CASE. Throws
+/// TranslationError naming `op`.
+size_t operandStart(const Tokens& t, size_t last, std::string_view op);
+/// Last token of the operand of `op` that starts at the meaningful token `first`.
+size_t operandEnd(const Tokens& t, size_t first, std::string_view op);
+
 Token word(std::string text);
 Token space(std::string text = " ");
 Token punct(TokenKind kind, std::string text);

@@ -10,13 +10,19 @@ using namespace tokens;
 
 constexpr size_t kCacheLimit = 4096;
 
-std::string translateStatement(Tokens t, const std::set<std::string>& packages) {
-    rewrites::simple(t, packages);
-    rewrites::optionalFilters(t);
+// Appends one statement's text, and on the server its parameters' names, to `out`.
+void translateStatement(Tokens t, const std::set<std::string>& packages, Target target,
+                        Translation& out) {
+    rewrites::simple(t, packages, target);
+    rewrites::optionalFilters(t, target);
     rewrites::outerJoins(t);
     rewrites::rownum(t);
-    rewrites::concatenation(t);
-    return render(t);
+    rewrites::concatenation(t, target);
+    if (target == Target::Postgresql) {
+        rewrites::postgresql(t);
+        out.parameters.push_back(rewrites::numberedParameters(t));
+    }
+    out.statements.push_back(render(t));
 }
 
 // Drops a final ";" (and what trails it) from a single statement.
@@ -37,9 +43,10 @@ bool startsStatement(const Token& token) {
     return false;
 }
 
-// BEGIN s1; s2; ... END; -- each statement runs as SQLite text; a procedure call becomes a
-// SELECT of the procedure's function.
-Translation translateBlock(const Tokens& t, size_t begin, const std::set<std::string>& packages) {
+// BEGIN s1; s2; ... END; -- each statement runs on its own; a procedure call becomes a SELECT
+// of the procedure's function on SQLite, a CALL of the procedure on the server.
+Translation translateBlock(const Tokens& t, size_t begin, const std::set<std::string>& packages,
+                           Target target) {
     size_t last = previous(t, t.size());
     if (last != npos && t[last].isOperator("/")) {
         last = previous(t, last);
@@ -82,9 +89,9 @@ Translation translateBlock(const Tokens& t, size_t begin, const std::set<std::st
         }
         if (!startsStatement(head)) {
             statement.insert(statement.begin() + static_cast<std::ptrdiff_t>(first),
-                             {word("SELECT"), space()});
+                             {word(target == Target::Postgresql ? "CALL" : "SELECT"), space()});
         }
-        out.statements.push_back(translateStatement(std::move(statement), packages));
+        translateStatement(std::move(statement), packages, target, out);
     }
     return out;
 }
@@ -107,9 +114,6 @@ std::shared_ptr<const Translation> Translator::translate(std::string_view oracle
 }
 
 Translation Translator::translateUncached(std::string_view oracleSql) const {
-    if (target_ != Target::Sqlite) {
-        throw TranslationError("the PostgreSQL target is not built yet");
-    }
     const Tokens t = tokenize(oracleSql);
     const size_t first = next(t, 0);
     if (first >= t.size()) {
@@ -119,10 +123,10 @@ Translation Translator::translateUncached(std::string_view oracleSql) const {
         throw TranslationError("blocks with DECLARE are not understood");
     }
     if (t[first].isWord("BEGIN")) {
-        return translateBlock(t, first, packages_);
+        return translateBlock(t, first, packages_, target_);
     }
     Translation out;
-    out.statements.push_back(translateStatement(withoutTerminator(t), packages_));
+    translateStatement(withoutTerminator(t), packages_, target_, out);
     return out;
 }
 

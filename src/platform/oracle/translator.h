@@ -30,10 +30,23 @@ inline constexpr std::string_view kSysdateParameter = ":ORA$SYSDATE";
 /// Translates the Oracle subset the library writes into the target's text, working on tokens.
 /// Literals, quoted identifiers and comments pass through untouched. Results are cached by
 /// statement text.
+///
+/// On PostgreSQL the text leaves its placeholders untyped: the runner binds every value as text
+/// of type unknown (a number as its decimal text, a date as 'YYYY-MM-DD HH:MM:SS'), and the
+/// server takes each placeholder's type from what it meets: the column it is compared with or
+/// stored into, the function it is given to. Where the text alone would make it an integer (a
+/// literal 0 beside it, NVL, DECODE) the literal is written as NUMERIC, so a bound 2.5 still
+/// fits; where a text is needed (||, SUBSTR, TO_DATE) the text casts. A parameter that meets
+/// nothing typed (SELECT :P FROM DUAL) comes back as text. Names are the server's lower-case
+/// ones (a quoted name without lower-case letters too, as "CODIGO" is CODIGO on Oracle), so a
+/// result column comes back as "codigo" where Oracle says CODIGO. SYSDATE is the time the server
+/// received the statement, in whole seconds.
 class Translator {
 public:
     /// `packages` are the server's packages as SCHEMA.PACKAGE in upper case; a call written
-    /// SCHEMA.PACKAGE.NAME becomes a call of the SQLite function "SCHEMA.PACKAGE.NAME".
+    /// SCHEMA.PACKAGE.NAME becomes a call of the SQLite function "SCHEMA.PACKAGE.NAME", or of
+    /// the server's function SCHEMA.PACKAGE__NAME (a bare call in a block: CALL of the
+    /// procedure).
     explicit Translator(std::set<std::string> packages = {}, Target target = Target::Sqlite);
 
     Target target() const { return target_; }
