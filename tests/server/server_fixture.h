@@ -11,13 +11,6 @@
 
 struct pg_conn;
 
-// Statements through the translator's PostgreSQL target skip the test until the target is
-// built; `message` is what running one said.
-#define SKIP_UNTIL_TRANSLATED(message)                                         \
-    if (std::string(message).find("not built yet") != std::string::npos) {     \
-        GTEST_SKIP() << "the translator's PostgreSQL target is not built yet"; \
-    }
-
 namespace servertest {
 
 using testsupport::Row;

@@ -229,7 +229,7 @@ TEST_F(ServerSessionTest, ValuesAndParametersKeepTheirTypes) {
 TEST_F(ServerSessionTest, StatementsAndBlocksUndoOnlyThemselves) {
     const auto session = open();
     constexpr char kInsert[] = "INSERT INTO NORVA_PDV.PDV (SEQUENCIAL_PDV) VALUES (:N)";
-    SKIP_UNTIL_TRANSLATED(failure([&] { session->execute(kInsert, {{"N", 1}}); }));
+    EXPECT_EQ(failure([&] { session->execute(kInsert, {{"N", 1}}); }), "");
     session->begin();
     session->execute(kInsert, {{"n", 2}});
     EXPECT_EQ(failure([&] {

@@ -77,7 +77,6 @@ TEST_F(SuitedbOnServerTest, CreateUserAndSqlOnAUriShowingNoPassword) {
 
     const Result count =
         suitedb.run({"sql", qt(uri()), "SELECT COUNT(*) QTDE FROM NORVA_PDV.FORMA_PAGAMENTO"});
-    SKIP_UNTIL_TRANSLATED(count.err);
     EXPECT_EQ(count.out, "QTDE\n12\n") << count.err;
     const Result asUser =
         suitedb.run({"sql", qt(uri()), "--user", qt(role), "--password", kUserPassword,
@@ -174,7 +173,6 @@ TEST_P(ServerStatements, PrintAsInAFolder) {
         const std::string where = "step " + std::to_string(++number);
         const QStringList arguments = step.options + QStringList{qt(step.statement)};
         const Result onServer = suitedb.run(QStringList{"sql", qt(uri())} + arguments);
-        SKIP_UNTIL_TRANSLATED(onServer.err);
         const Result inFolder = suitedb.run(QStringList{"sql", dir} + arguments);
         EXPECT_EQ(onServer.exitCode, inFolder.exitCode) << where << ": " << onServer.err;
         if (step.order == suitedbtest::Order::Any) {

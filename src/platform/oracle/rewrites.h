@@ -27,6 +27,10 @@ void simple(tokens::Tokens& t, const std::set<std::string>& packages, Target tar
 /// TRUNC, LIKE without an escape character, numbers beside parameters, inline views without a name,
 /// quoted upper-case names.
 void postgresql(tokens::Tokens& t);
+/// On the server an expression's column is named "?column?" or after its function; the
+/// statement's own select list names each expression without an alias after its text, as
+/// Oracle and the embedded suite do.
+void expressionNames(tokens::Tokens& t);
 /// Parameters become $1, $2 ... in order of first appearance; returns their names, ":NAME".
 std::vector<std::string> numberedParameters(tokens::Tokens& t);
 

@@ -13,6 +13,9 @@ constexpr size_t kCacheLimit = 4096;
 // Appends one statement's text, and on the server its parameters' names, to `out`.
 void translateStatement(Tokens t, const std::set<std::string>& packages, Target target,
                         Translation& out) {
+    if (target == Target::Postgresql) {
+        rewrites::expressionNames(t);
+    }
     rewrites::simple(t, packages, target);
     rewrites::optionalFilters(t, target);
     rewrites::outerJoins(t);

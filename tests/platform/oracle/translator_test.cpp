@@ -98,12 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{"Concatenation", "SELECT CODIGO || ' - ' || DESCRICAO FORMA_PAGAMENTO FROM V",
                "SELECT ORA_CONCAT(CODIGO, ' - ', DESCRICAO) FORMA_PAGAMENTO FROM V",
                "SELECT NULLIF(CONCAT(CODIGO, ' - ', DESCRICAO), '') FORMA_PAGAMENTO FROM V"},
-        Golden{"ConcatenationOfCalls", "select upper(a.x) || nvl(b, 'z') || (c + 1) from t",
-               "SELECT ORA_CONCAT(UPPER(A.X), NVL(B, 'z'), (C + 1)) FROM T",
-               "SELECT NULLIF(CONCAT(UPPER(A.X), COALESCE(B, 'z'), (C + 1)), '') FROM T"},
-        Golden{"NestedConcatenation", "select f(a || b) || c from t",
-               "SELECT ORA_CONCAT(F(ORA_CONCAT(A, B)), C) FROM T",
-               "SELECT NULLIF(CONCAT(F(NULLIF(CONCAT(A, B), '')), C), '') FROM T"},
+        Golden{
+            "ConcatenationOfCalls", "select upper(a.x) || nvl(b, 'z') || (c + 1) from t",
+            "SELECT ORA_CONCAT(UPPER(A.X), NVL(B, 'z'), (C + 1)) FROM T",
+            "SELECT NULLIF(CONCAT(UPPER(A.X), COALESCE(B, 'z'), (C + 1)), '') AS \"UPPER(A.X) || "
+            "NVL(B, 'z') || (C + 1)\" FROM T"},
+        Golden{
+            "NestedConcatenation", "select f(a || b) || c from t",
+            "SELECT ORA_CONCAT(F(ORA_CONCAT(A, B)), C) FROM T",
+            "SELECT NULLIF(CONCAT(F(NULLIF(CONCAT(A, B), '')), C), '') AS \"f(a || b) || c\" FROM "
+            "T"},
         Golden{"DeleteWithoutFrom", "DELETE NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO",
                "DELETE FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO",
                "DELETE FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO"},
@@ -111,8 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                "SELECT A FROM T EXCEPT SELECT A FROM U", "SELECT A FROM T EXCEPT SELECT A FROM U"},
         Golden{"DecimalDivision", "select 7/2 x, a / (b*c) from t",
                "SELECT 7* 1.0 /2 X, A * 1.0 / (B*C) FROM T",
-               "SELECT 7* 1.0 /2 X, A * 1.0 / (B*C) FROM T"},
-        Golden{"TrailingSemicolon", "select 1 from t;", "SELECT 1 FROM T", "SELECT 1 FROM T"},
+               "SELECT 7* 1.0 /2 X, A * 1.0 / (B*C) AS \"a / (b*c)\" FROM T"},
+        // The server names only aliases, columns and "*" as Oracle does.
+        Golden{
+            "ExpressionNames",
+            "select count(*), c.codigo, x - 1, max(y) m, case when a = 1 then 2 end, c.* from t c",
+            "SELECT COUNT(*), C.CODIGO, X - 1, MAX(Y) M, CASE WHEN A = 1 THEN 2 END, C.* FROM T C",
+            "SELECT COUNT(*) AS \"count(*)\", C.CODIGO, X - 1 AS \"x - 1\", MAX(Y) M, CASE WHEN A "
+            "= 1 "
+            "THEN 2 END AS \"case when a = 1 then 2 end\", C.* FROM T C"},
+        Golden{"TrailingSemicolon", "select 1 from t;", "SELECT 1 FROM T",
+               "SELECT 1 AS \"1\" FROM T"},
         Golden{"OuterJoins",
                "SELECT FP.*, EC.DESCRICAO FROM FP_T FP, EC_T EC, TB_T TB\n WHERE FP.ID = "
                "EC.ID(+)\n   AND FP.TB = TB.TB(+)\n ORDER BY FP.CODIGO",
