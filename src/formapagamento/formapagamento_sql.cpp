@@ -138,6 +138,7 @@ QStringList SqlTrava() {
         QStringLiteral("       LIQUIDA_TITULO_DATA_EMISSAO"),
         QStringLiteral("  FROM NORVA_PDV.FORMA_PAGAMENTO"),
         QStringLiteral(" WHERE ID_FORMA_PAGAMENTO = :OLD_ID_FORMA_PAGAMENTO"),
+        QStringLiteral("   FOR UPDATE"),
     };
 }
 

@@ -19,7 +19,8 @@ QStringList SqlInclui();
 QStringList SqlExclui();
 /// The row as it stands now, found by the identifier it was read with
 /// (:OLD_ID_FORMA_PAGAMENTO): the columns the modify statement writes, which must still hold
-/// what the list read before the list writes over the row or deletes it.
+/// what the list read before the list writes over the row or deletes it. It locks the row on a
+/// server; the embedded suite's save holds the whole database already.
 QStringList SqlTrava();
 
 /// The cash movements of the companies' PDV parameters, each a bank history column.

@@ -201,6 +201,25 @@ void deleteWithoutFrom(Tokens& t) {
     }
 }
 
+// SQLite has no row locks: a write transaction holds the whole database, so "FOR UPDATE" (with
+// its OF, NOWAIT or WAIT) at the statement's end goes. The server keeps it.
+void forUpdate(Tokens& t) {
+    int depth = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind == TokenKind::LeftParen) {
+            ++depth;
+        } else if (t[i].kind == TokenKind::RightParen) {
+            --depth;
+        } else if (depth == 0 && t[i].isWord("FOR")) {
+            const size_t n = next(t, i + 1);
+            if (n < t.size() && t[n].isWord("UPDATE")) {
+                t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.end());
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void simple(Tokens& t, const std::set<std::string>& packages, Target target) {
@@ -212,6 +231,9 @@ void simple(Tokens& t, const std::set<std::string>& packages, Target target) {
     dual(t);
     minus(t);
     deleteWithoutFrom(t);
+    if (target == Target::Sqlite) {
+        forUpdate(t);
+    }
 }
 
 }  // namespace oracle::rewrites

@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{"DeleteWithoutFrom", "DELETE NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO",
                "DELETE FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO",
                "DELETE FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO"},
+        // SQLite's write transaction holds the whole database; the server locks the row.
+        Golden{"ForUpdate", "select a from t where k = :k for update",
+               "SELECT A FROM T WHERE K = :K ", "SELECT A FROM T WHERE K = $1 FOR UPDATE"},
         Golden{"Minus", "select a from t minus select a from u",
                "SELECT A FROM T EXCEPT SELECT A FROM U", "SELECT A FROM T EXCEPT SELECT A FROM U"},
         Golden{"DecimalDivision", "select 7/2 x, a / (b*c) from t",
