@@ -7,8 +7,10 @@
 
 #include "figures.h"
 #include "platform/oracle/statement.h"
+#include "platform/server/session.h"
 #include "statements.h"
 #include "suite/administration/volume_data.h"
+#include "suite/server_session.h"
 #include "suite/suite.h"
 
 namespace bench {
@@ -86,6 +88,30 @@ void guardBench(const std::filesystem::path& suiteDir, const std::string& passwo
         50, 3);
     sqlite3_finalize(plain);
     report("guard.pending_coupons_query.plain_sqlite", plainNs / 1e6, "ms");
+}
+
+// The same count on a server suite that bench/run generates alike, through the server session
+// (the statement translated once, prepared once, one round trip per count).
+void serverGuardBench(const std::string& uri, const std::string& password) {
+    if (!selected("server.pending_coupons_query")) {
+        return;
+    }
+    if (uri.empty()) {
+        throw std::runtime_error("server.pending_coupons_query needs --server-suite URI");
+    }
+    const auto session = suite::openServer(uri, suite::kAdministrator, password);
+    const std::string statement = pendingCoupons();
+    PdvNumbers pdvs;
+    const double ns = nanosecondsPerCall(
+        [&] {
+            const server::Result result =
+                session->execute(statement, {{"P_SEQUENCIAL_PDV", pdvs.next()}});
+            if (result.rows.size() != 1 || result.rows[0].empty() || !result.rows[0][0].isValid()) {
+                throw std::runtime_error("the coupon query returned no row on the server");
+            }
+        },
+        50, 3);
+    report("server.pending_coupons_query", ns / 1e6, "ms");
 }
 
 }  // namespace bench

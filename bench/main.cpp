@@ -1,5 +1,6 @@
 // Runs the benchmarks:
-// formaspdv_bench [--suite DIR] [--methods-suite DIR] [--screen-suite DIR] [--password P] [FILTER]
+// formaspdv_bench [--suite DIR] [--methods-suite DIR] [--screen-suite DIR] [--server-suite URI]
+//                 [--password P] [FILTER]
 // The suites' password comes from --password, else FORMASPDV_PASSWORD.
 #include <QApplication>
 #include <cstdio>
@@ -15,6 +16,7 @@
 namespace bench {
 void translateBench();
 void guardBench(const std::filesystem::path& suiteDir, const std::string& password);
+void serverGuardBench(const std::string& uri, const std::string& password);
 void datasetBench(const std::filesystem::path& suiteDir, const std::string& password);
 void guardWalkBench();
 void screenBench(const std::filesystem::path& suiteDir, const std::string& password);
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     std::filesystem::path suiteDir;
     std::filesystem::path methodsSuiteDir;
     std::filesystem::path screenSuiteDir;
+    std::string serverSuite;
     std::optional<std::string> passwordOption;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -36,6 +39,8 @@ int main(int argc, char** argv) {
             methodsSuiteDir = argv[++i];
         } else if (arg == "--screen-suite" && i + 1 < argc) {
             screenSuiteDir = argv[++i];
+        } else if (arg == "--server-suite" && i + 1 < argc) {
+            serverSuite = argv[++i];
         } else if (arg == "--password" && i + 1 < argc) {
             passwordOption = argv[++i];
         } else {
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
         bench::translateBench();
         bench::passwordBench();
         bench::guardBench(suiteDir, password);
+        bench::serverGuardBench(serverSuite, password);
         bench::datasetBench(methodsSuiteDir, password);
         bench::guardWalkBench();
         bench::screenBench(screenSuiteDir, password);
