@@ -35,6 +35,15 @@ protected:
         return answer + socket.readAll();
     }
 
+    /// A client of a server whose idle time-out is short, that has sent `bytes`.
+    std::unique_ptr<QTcpSocket> idleClientAfter(const QByteArray& bytes) {
+        ServerLimits limits;
+        limits.idleTimeoutMs = 50;
+        start(limits);
+        auto client = connectClient();
+        client->write(bytes);
+        return client;
+    }
     /// One whole answer (its head and Content-Length body), read without waiting for a close;
     /// empty when it does not come.
     static QByteArray oneAnswer(QTcpSocket& socket) {
@@ -85,11 +94,7 @@ TEST_F(TerminalServerTest, ClosesWhenTheClientAsks) {
 
 // An idle kept connection just ends: a 408 there would read as the answer to a request on the way.
 TEST_F(TerminalServerTest, ClosesAKeptConnectionLeftIdleWithoutAnAnswer) {
-    ServerLimits limits;
-    limits.idleTimeoutMs = 50;
-    start(limits);
-    auto client = connectClient();
-    client->write("GET /wsdl/IsDM HTTP/1.1\r\n\r\n");
+    auto client = idleClientAfter("GET /wsdl/IsDM HTTP/1.1\r\n\r\n");
     ASSERT_TRUE(oneAnswer(*client).startsWith("HTTP/1.1 200 "));
     EXPECT_TRUE(
         uitest::processUntil([&] { return client->state() == QAbstractSocket::UnconnectedState; }));
@@ -97,11 +102,7 @@ TEST_F(TerminalServerTest, ClosesAKeptConnectionLeftIdleWithoutAnAnswer) {
 }
 
 TEST_F(TerminalServerTest, ClosesAConnectionThatStopsSending) {
-    ServerLimits limits;
-    limits.idleTimeoutMs = 50;
-    start(limits);
-    auto client = connectClient();
-    client->write("GET /wsdl/IsDM HTTP/1.1\r\n");
+    auto client = idleClientAfter("GET /wsdl/IsDM HTTP/1.1\r\n");
     EXPECT_TRUE(answerUntilClosed(*client).startsWith("HTTP/1.1 408 "));
 }
 
