@@ -46,6 +46,7 @@ HttpRequestParser::State HttpRequestParser::parseHead(qsizetype headEnd) {
     }
     request_.method = requestLine[0];
     request_.path = requestLine[1];
+    request_.version = requestLine[2];
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
         if (colon > 0) {

@@ -4,10 +4,11 @@
 #include <QByteArrayView>
 #include <QMap>
 
-/// One HTTP/1.1 request: method, path, headers (names in lower case) and body.
+/// One HTTP/1.1 request: method, path, version, headers (names in lower case) and body.
 struct HttpRequest {
     QByteArray method;
     QByteArray path;
+    QByteArray version;
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
 };

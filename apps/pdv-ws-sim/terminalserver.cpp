@@ -23,7 +23,7 @@ void TerminalServer::onNewConnection() {
         connect(socket, &QObject::destroyed, this, [this] { --connections_; });
         auto* reader = new HttpRequestReader(socket, limits_.idleTimeoutMs);
         connect(reader, &HttpRequestReader::request, this,
-                [this, socket](const HttpRequest& request) { handle(socket, request); });
+                [this, reader](const HttpRequest& request) { handle(reader, request); });
         connect(reader, &HttpRequestReader::malformed, this,
                 [socket](int status, const QByteArray& reason) {
                     sendAnswer(socket, status, reason, reason, "text/plain");
@@ -31,33 +31,33 @@ void TerminalServer::onNewConnection() {
     }
 }
 
-void TerminalServer::handle(QTcpSocket* socket, const HttpRequest& request) {
+void TerminalServer::handle(HttpRequestReader* connection, const HttpRequest& request) {
     if (request.path == "/wsdl/IsDM") {
         if (request.method != "GET") {
-            answerLater(socket, 405, "Method Not Allowed", "GET only", "text/plain");
+            answerLater(connection, 405, "Method Not Allowed", "GET only", "text/plain");
             return;
         }
         // Built once: the document only names this server's port.
         if (wsdl_.isEmpty()) {
             wsdl_ = isdm::wsdlDocument(serverPort());
         }
-        answerLater(socket, 200, "OK", wsdl_);
+        answerLater(connection, 200, "OK", wsdl_);
         return;
     }
     if (request.path == "/soap/IsDM") {
         if (request.method != "POST") {
-            answerLater(socket, 405, "Method Not Allowed", "POST only", "text/plain");
+            answerLater(connection, 405, "Method Not Allowed", "POST only", "text/plain");
             return;
         }
-        answerSoap(socket, request);
+        answerSoap(connection, request);
         return;
     }
-    answerLater(socket, 404, "Not Found", "Not found", "text/plain");
+    answerLater(connection, 404, "Not Found", "Not found", "text/plain");
 }
 
-void TerminalServer::answerSoap(QTcpSocket* socket, const HttpRequest& request) {
+void TerminalServer::answerSoap(HttpRequestReader* connection, const HttpRequest& request) {
     const auto fault = [&](const QString& text) {
-        answerLater(socket, 500, "Internal Server Error",
+        answerLater(connection, 500, "Internal Server Error",
                     isdm::faultAnswer(QStringLiteral("SOAP-ENV:Client"), text));
     };
     if (!request.headers.value("content-type").startsWith("text/xml")) {
@@ -89,10 +89,11 @@ void TerminalServer::answerSoap(QTcpSocket* socket, const HttpRequest& request) 
     switch (behaviour_.status) {
         case Status::True:
         case Status::False:
-            answerLater(socket, 200, "OK", isdm::statusAnswer(behaviour_.status == Status::True));
+            answerLater(connection, 200, "OK",
+                        isdm::statusAnswer(behaviour_.status == Status::True));
             return;
         case Status::Fault:
-            answerLater(socket, 500, "Internal Server Error",
+            answerLater(connection, 500, "Internal Server Error",
                         isdm::faultAnswer(QStringLiteral("SOAP-ENV:Server"),
                                           QStringLiteral("Serviço indisponível")));
             return;
@@ -101,13 +102,14 @@ void TerminalServer::answerSoap(QTcpSocket* socket, const HttpRequest& request) 
     }
 }
 
-void TerminalServer::answerLater(QTcpSocket* socket, int status, const QByteArray& reason,
-                                 const QByteArray& body, const QByteArray& contentType) {
+void TerminalServer::answerLater(HttpRequestReader* connection, int status,
+                                 const QByteArray& reason, const QByteArray& body,
+                                 const QByteArray& contentType) {
     if (behaviour_.delayMs == 0) {
-        sendAnswer(socket, status, reason, body, contentType);
+        connection->answer(status, reason, body, contentType);
         return;
     }
-    // The socket as context: a client that gave up meanwhile takes the answer with it.
-    QTimer::singleShot(behaviour_.delayMs, socket,
-                       [=] { sendAnswer(socket, status, reason, body, contentType); });
+    // The connection as context: a client that gave up meanwhile takes the answer with it.
+    QTimer::singleShot(behaviour_.delayMs, connection,
+                       [=] { connection->answer(status, reason, body, contentType); });
 }

@@ -4,7 +4,7 @@
 
 #include "terminalbehaviour.h"
 
-class QTcpSocket;
+class HttpRequestReader;
 struct HttpRequest;
 
 /// What one terminal's server holds for its clients at most, so a client that connects and
@@ -15,7 +15,8 @@ struct ServerLimits {
 };
 
 /// One simulated terminal: the WSDL document at /wsdl/IsDM and the IsDM service at /soap/IsDM,
-/// answering statusWS as its behaviour says.
+/// answering statusWS as its behaviour says. A connection carries requests one after another
+/// (HTTP/1.1 keep-alive) until the client closes it or asks to.
 class TerminalServer final : public QTcpServer {
     Q_OBJECT
 public:
@@ -24,9 +25,9 @@ public:
 
 private:
     void onNewConnection();
-    void handle(QTcpSocket* socket, const HttpRequest& request);
-    void answerSoap(QTcpSocket* socket, const HttpRequest& request);
-    void answerLater(QTcpSocket* socket, int status, const QByteArray& reason,
+    void handle(HttpRequestReader* connection, const HttpRequest& request);
+    void answerSoap(HttpRequestReader* connection, const HttpRequest& request);
+    void answerLater(HttpRequestReader* connection, int status, const QByteArray& reason,
                      const QByteArray& body,
                      const QByteArray& contentType = "text/xml; charset=utf-8");
 

@@ -39,6 +39,7 @@ bool HttpAnswer::feed(QByteArrayView bytes) {
 
 bool HttpAnswer::closed() {
     if (state_ == State::UntilClose) {
+        untilClose_ = true;
         state_ = State::Done;
     }
     if (state_ != State::Done) {
@@ -47,6 +48,11 @@ bool HttpAnswer::closed() {
             QStringLiteral("the server closed the connection before the answer was complete"));
     }
     return true;
+}
+
+bool HttpAnswer::connectionReusable() const {
+    return state_ == State::Done && !untilClose_ && http11_ && pending_.isEmpty() &&
+           !header("Connection").toLower().contains("close");
 }
 
 QByteArray HttpAnswer::header(QByteArrayView name) const {
@@ -197,6 +203,7 @@ void HttpAnswer::readHead(qsizetype end) {
         notHttp("no status code");
     }
     reason_ = statusLine.mid(13).trimmed();
+    http11_ = statusLine.startsWith("HTTP/1.1");
     headers_.clear();
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');

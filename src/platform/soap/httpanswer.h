@@ -25,6 +25,9 @@ public:
     bool closed();
 
     bool headRead() const { return state_ > State::Head; }
+    /// Complete, delimited by its own length, HTTP/1.1 without "Connection: close" and with
+    /// nothing after it: the connection may carry the next request.
+    bool connectionReusable() const;
     int status() const { return status_; }
     const QByteArray& reason() const { return reason_; }
     /// The value of a header field (name without regard to case); empty when absent.
@@ -43,6 +46,8 @@ private:
     State state_ = State::Head;
     QByteArray pending_;  // bytes received and not yet taken
     int status_ = 0;
+    bool http11_ = false;
+    bool untilClose_ = false;  // the body ended with the connection
     QByteArray reason_;
     QList<QPair<QByteArray, QByteArray>> headers_;
     qint64 remaining_ = 0;  // of the body or of the current chunk

@@ -44,7 +44,12 @@ QString describe(QAbstractSocket::SocketError error) {
     }
 }
 
-QByteArray requestHead(const QByteArray& method, const QUrl& url) {
+quint16 portOf(const QUrl& url) {
+    return static_cast<quint16>(
+        url.port(url.scheme() == QLatin1String("https") ? httpsPort : httpPort));
+}
+
+QByteArray requestHead(const QByteArray& method, const QUrl& url, bool keepAlive) {
     QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
     if (target.isEmpty()) {
         target = "/";
@@ -61,7 +66,7 @@ QByteArray requestHead(const QByteArray& method, const QUrl& url) {
     }
     // The answer comes whole and plain: no compression that would inflate behind the size cap.
     return method + ' ' + target + " HTTP/1.1\r\nHost: " + host +
-           "\r\nConnection: close\r\nAccept-Encoding: identity\r\n";
+           (keepAlive ? "\r\n" : "\r\nConnection: close\r\n") + "Accept-Encoding: identity\r\n";
 }
 
 }  // namespace
@@ -91,17 +96,37 @@ HttpExchange::~HttpExchange() {
 }
 
 void HttpExchange::get(const QUrl& url, std::initializer_list<int> acceptedStatuses) {
-    start(url, requestHead("GET", url) + "\r\n", acceptedStatuses);
+    start(url, requestHead("GET", url, true) + "\r\n", acceptedStatuses);
 }
 
 void HttpExchange::post(const QUrl& url, const QByteArray& body, const QByteArray& soapAction,
                         const QByteArray& contentType,
                         std::initializer_list<int> acceptedStatuses) {
-    QByteArray request = requestHead("POST", url);
+    QByteArray request = requestHead("POST", url, false);
     request += "Content-Type: " + contentType + "\r\n";
     request += "SOAPAction: \"" + soapAction + "\"\r\n";
     request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
     start(url, request + body, acceptedStatuses);
+}
+
+void HttpExchange::adopt(QTcpSocket* connection) {
+    connection->setParent(this);
+    socket_ = connection;
+    reused_ = true;
+}
+
+QTcpSocket* HttpExchange::takeConnection(QObject* parent) {
+    QTcpSocket* socket = socket_.data();
+    if (socket == nullptr || error_ || socket->state() != QAbstractSocket::ConnectedState) {
+        return nullptr;
+    }
+    socket_.clear();
+    socket->setParent(parent);
+    return socket;
+}
+
+bool HttpExchange::sameConnection(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host() == b.host() && portOf(a) == portOf(b);
 }
 
 void HttpExchange::start(const QUrl& url, QByteArray request,
@@ -110,7 +135,24 @@ void HttpExchange::start(const QUrl& url, QByteArray request,
     request_ = std::move(request);
     accepted_.assign(acceptedStatuses);
     answer_ = std::make_unique<HttpAnswer>(limits_.maxDocumentBytes);
-    const bool tls = url.scheme() == QLatin1String("https");
+    if (reused_ && socket_) {
+        attach(socket_.data());
+        armTimer(false);
+        socket_->write(request_);
+        return;
+    }
+    reused_ = false;
+    connectFresh();
+}
+
+void HttpExchange::attach(QTcpSocket* socket) {
+    connect(socket, &QAbstractSocket::readyRead, this, &HttpExchange::onReadyRead);
+    connect(socket, &QAbstractSocket::disconnected, this, &HttpExchange::onDisconnected);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &HttpExchange::onSocketError);
+}
+
+void HttpExchange::connectFresh() {
+    const bool tls = url_.scheme() == QLatin1String("https");
 #if QT_CONFIG(ssl)
     QTcpSocket* socket = tls ? new QSslSocket(this) : new QTcpSocket(this);
 #else
@@ -120,15 +162,13 @@ void HttpExchange::start(const QUrl& url, QByteArray request,
     // Terminals are on the store's network; a system proxy would only be in the way.
     socket->setProxy(QNetworkProxy::NoProxy);
     socket->setReadBufferSize(readBufferBytes);
-    connect(socket, &QAbstractSocket::readyRead, this, &HttpExchange::onReadyRead);
-    connect(socket, &QAbstractSocket::disconnected, this, &HttpExchange::onDisconnected);
-    connect(socket, &QAbstractSocket::errorOccurred, this, &HttpExchange::onSocketError);
+    attach(socket);
     armTimer(true);
-    const quint16 port = static_cast<quint16>(url.port(tls ? httpsPort : httpPort));
+    const quint16 port = portOf(url_);
 #if QT_CONFIG(ssl)
     if (auto* secure = qobject_cast<QSslSocket*>(socket)) {
         connect(secure, &QSslSocket::encrypted, this, &HttpExchange::onConnected);
-        secure->connectToHostEncrypted(url.host(), port);
+        secure->connectToHostEncrypted(url_.host(), port);
         return;
     }
 #endif
@@ -138,7 +178,18 @@ void HttpExchange::start(const QUrl& url, QByteArray request,
         return;
     }
     connect(socket, &QAbstractSocket::connected, this, &HttpExchange::onConnected);
-    socket->connectToHost(url.host(), port);
+    socket->connectToHost(url_.host(), port);
+}
+
+bool HttpExchange::retryFresh() {
+    if (!reused_ || received_) {
+        return false;
+    }
+    reused_ = false;
+    closeSocket();
+    answer_ = std::make_unique<HttpAnswer>(limits_.maxDocumentBytes);
+    connectFresh();
+    return true;
 }
 
 void HttpExchange::cancel() {
@@ -158,7 +209,9 @@ void HttpExchange::onReadyRead() {
         return;
     }
     try {
-        if (answer_->feed(socket_->readAll())) {
+        const QByteArray bytes = socket_->readAll();
+        received_ = received_ || !bytes.isEmpty();
+        if (answer_->feed(bytes)) {
             answered();
         }
     } catch (...) {
@@ -168,6 +221,9 @@ void HttpExchange::onReadyRead() {
 
 void HttpExchange::onDisconnected() {
     if (ended_ || !socket_) {
+        return;
+    }
+    if (socket_->bytesAvailable() == 0 && retryFresh()) {
         return;
     }
     try {
@@ -185,6 +241,10 @@ void HttpExchange::onSocketError() {
         return;
     }
     const QAbstractSocket::SocketError error = socket_->error();
+    if (error != QAbstractSocket::RemoteHostClosedError && socket_->bytesAvailable() == 0 &&
+        retryFresh()) {
+        return;
+    }
     if (error == QAbstractSocket::RemoteHostClosedError) {
         return;  // `disconnected` decides whether the answer was complete
     }
@@ -199,7 +259,13 @@ void HttpExchange::answered() {
     }
     body_ = answer_->body();
     ended_ = true;
-    closeSocket();
+    if (answer_->connectionReusable() && socket_ && socket_->bytesAvailable() == 0) {
+        // Kept for `takeConnection`; cancelling or destroying this exchange still closes it.
+        timer_.stop();
+        disconnect(socket_.data(), nullptr, this, nullptr);
+    } else {
+        closeSocket();
+    }
     emit done();
 }
 

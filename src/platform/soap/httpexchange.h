@@ -19,20 +19,31 @@ namespace soap::detail {
 
 class HttpAnswer;
 
-/// One HTTP/1.1 request on a connection of its own, on the calling thread: a connect time-out,
-/// the call's deadline for the whole answer, caps on the answer's header and body, redirects
-/// refused, no proxy. Emits `done` once, unless cancelled; then either `error()` is set or
-/// `body()` holds the whole answer of an accepted status. Cancelling or destroying it closes its
-/// connection at once.
+/// One HTTP/1.1 request, on the calling thread: a connect time-out, the call's deadline for the
+/// whole answer, caps on the answer's header and body, redirects refused, no proxy. Emits `done`
+/// once, unless cancelled; then either `error()` is set or `body()` holds the whole answer of an
+/// accepted status. Cancelling or destroying it closes its connection at once, unless
+/// `takeConnection` took it first.
 class HttpExchange final : public QObject {
     Q_OBJECT
 public:
     HttpExchange(const CallLimits& limits, QDeadlineTimer deadline, QObject* parent);
     ~HttpExchange() override;
 
+    /// Asks the server to keep the connection open for a request that follows.
     void get(const QUrl& url, std::initializer_list<int> acceptedStatuses);
+    /// The last request of its connection.
     void post(const QUrl& url, const QByteArray& body, const QByteArray& soapAction,
               const QByteArray& contentType, std::initializer_list<int> acceptedStatuses);
+    /// Sends the next request on `connection`, an open connection (from `takeConnection`) to
+    /// the request's scheme, host and port; the exchange owns it. When the server closes it
+    /// before a byte of the answer arrived, the request goes once on a fresh connection.
+    void adopt(QTcpSocket* connection);
+    /// After a successful `done`: the connection, when the answer left it open for another
+    /// request, now a child of `parent`; else null.
+    QTcpSocket* takeConnection(QObject* parent);
+    /// Whether `a` and `b` are served on one connection: same scheme, host and port.
+    static bool sameConnection(const QUrl& a, const QUrl& b);
     /// Stops the request without emitting `done`.
     void cancel();
 
@@ -46,6 +57,11 @@ signals:
 
 private:
     void start(const QUrl& url, QByteArray request, std::initializer_list<int> acceptedStatuses);
+    void connectFresh();
+    void attach(QTcpSocket* socket);
+    /// The adopted connection closed with nothing of the answer read: the server let it go
+    /// before it saw the request.
+    bool retryFresh();
     void onConnected();
     void onReadyRead();
     void onDisconnected();
@@ -70,6 +86,8 @@ private:
     int status_ = 0;
     std::exception_ptr error_;
     bool ended_ = false;
+    bool reused_ = false;    // the request went on an adopted connection
+    bool received_ = false;  // a byte of the answer arrived
 };
 
 }  // namespace soap::detail

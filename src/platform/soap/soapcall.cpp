@@ -2,6 +2,8 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QTcpSocket>
+#include <utility>
 
 #include "address.h"
 #include "callsetup.h"
@@ -93,6 +95,7 @@ void SoapCall::onWsdlFetched() {
     const std::exception_ptr error = exchange_->error();
     const QUrl wsdl = exchange_->url();
     const QByteArray document = exchange_->body();
+    connection_ = exchange_->takeConnection(this);
     dropExchange();
     if (error) {
         failWith(error);
@@ -115,13 +118,18 @@ void SoapCall::onWsdlFetched() {
 
 void SoapCall::post(const QUrl& url) {
     const detail::CallSetup& setup = *setup_;
+    const QUrl previous = std::exchange(stepUrl_, url);
     step_ = Step::Posting;
-    stepUrl_ = url;
     const QByteArray contentType = "text/xml; charset=" + setup.interface.encoding.toLatin1();
-    newExchange(&SoapCall::onAnswered)
-        ->post(url, detail::requestEnvelope(setup.interface, setup.operation),
-               setup.interface.soapAction(setup.operation.name).toUtf8(), contentType,
-               {httpOk, httpServerError});
+    detail::HttpExchange* exchange = newExchange(&SoapCall::onAnswered);
+    // One connection per call where the server allows: the request follows the WSDL fetch.
+    if (connection_ != nullptr && detail::HttpExchange::sameConnection(previous, url)) {
+        exchange->adopt(std::exchange(connection_, nullptr));
+    }
+    dropConnection();
+    exchange->post(url, detail::requestEnvelope(setup.interface, setup.operation),
+                   setup.interface.soapAction(setup.operation.name).toUtf8(), contentType,
+                   {httpOk, httpServerError});
 }
 
 void SoapCall::onAnswered() {
@@ -171,6 +179,14 @@ void SoapCall::dropExchange() {
         exchange_->cancel();
         exchange_->deleteLater();  // we may be inside its `done`
         exchange_ = nullptr;
+    }
+}
+
+void SoapCall::dropConnection() {
+    if (connection_ != nullptr) {
+        connection_->abort();
+        connection_->deleteLater();  // we may be inside one of its signals
+        connection_ = nullptr;
     }
 }
 
@@ -225,6 +241,7 @@ void SoapCall::finish(std::exception_ptr error) {
         return;
     }
     finished_ = true;
+    dropConnection();
     error_ = std::move(error);
     emit finished();  // last: a slot may delete this call
 }

@@ -7,6 +7,8 @@
 #include <exception>
 #include <memory>
 
+class QTcpSocket;
+
 namespace soap {
 
 namespace detail {
@@ -55,6 +57,7 @@ private:
     void post(const QUrl& url);
     detail::HttpExchange* newExchange(void (SoapCall::*onDone)());
     void dropExchange();
+    void dropConnection();
     void finish(std::exception_ptr error);
     void failWith(const std::exception_ptr& error);
     /// Throws SoapError (Timeout) once the call's time is up, reading included.
@@ -70,6 +73,7 @@ private:
     Step step_ = Step::Starting;
     QUrl stepUrl_;  // of the step's request
     detail::HttpExchange* exchange_ = nullptr;
+    QTcpSocket* connection_ = nullptr;  // the WSDL fetch's, kept open for the request
     bool finished_ = false;
     bool result_ = false;
     std::exception_ptr error_;

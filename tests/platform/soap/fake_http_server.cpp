@@ -68,6 +68,13 @@ Reaction Reaction::answer(int status, const QByteArray& body, const QByteArray& 
     return {Kind::Send, bytes + body};
 }
 
+Reaction Reaction::keptOpen(int status, const QByteArray& body) {
+    Reaction reaction = answer(status, body);
+    reaction.bytes.replace("Connection: close\r\n", "");
+    reaction.keepOpen = true;
+    return reaction;
+}
+
 FakeHttpServer::FakeHttpServer(const QHostAddress& address) : server_(new QTcpServer(this)) {
     connect(server_, &QTcpServer::newConnection, this, &FakeHttpServer::onNewConnection);
     if (!server_->listen(address, 0)) {
@@ -122,7 +129,7 @@ void FakeHttpServer::onReadyRead(QTcpSocket* socket) {
     if (!request) {
         return;
     }
-    pending_.erase(it);  // one request per connection
+    pending_.erase(it);  // the next request only once this one is answered
     requests_.push_back(*request);
     react(socket, *request);
 }
@@ -131,6 +138,9 @@ void FakeHttpServer::react(QTcpSocket* socket, const RecordedRequest& request) {
     const auto it = reactions_.find(request.path);
     const Reaction reaction =
         it != reactions_.end() ? it->second : Reaction::answer(404, "Not found", "text/plain");
+    if (reaction.keepOpen) {
+        pending_[socket];
+    }
     if (reaction.delayMs > 0) {
         QTimer::singleShot(reaction.delayMs, socket,
                            [socket, reaction] { perform(socket, reaction); });
@@ -143,7 +153,9 @@ void FakeHttpServer::perform(QTcpSocket* socket, const Reaction& reaction) {
     switch (reaction.kind) {
         case Reaction::Kind::Send:
             socket->write(reaction.bytes);
-            socket->disconnectFromHost();
+            if (!reaction.keepOpen) {
+                socket->disconnectFromHost();
+            }
             break;
         case Reaction::Kind::Drip:
             drip(socket, reaction.bytes);

@@ -28,12 +28,15 @@ struct Reaction {
     Kind kind = Kind::Send;
     QByteArray bytes;  // the whole answer, status line included; the connection closes after it
     int delayMs = 0;   // before the reaction starts
+    bool keepOpen = false;  // after a Send, the connection waits for the next request
 
     /// An answer with Content-Length and the given Content-Type.
     static Reaction answer(int status, const QByteArray& body,
                            const QByteArray& contentType = "text/xml; charset=utf-8",
                            const QByteArray& extraHeaders = {});
     static Reaction raw(const QByteArray& bytes) { return {Kind::Send, bytes}; }
+    /// An answer with Content-Length and no "Connection: close"; the connection stays open.
+    static Reaction keptOpen(int status, const QByteArray& body);
     /// The answer one byte at a time, one every few milliseconds.
     static Reaction drip(const QByteArray& bytes) { return {Kind::Drip, bytes}; }
     /// Reads the request and never answers.
