@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/oracle/date_text.h"
 #include "platform/oracle/error.h"
 #include "platform/oracle/function_support.h"
 #include "platform/oracle/native_sql.h"
@@ -177,8 +178,9 @@ void contabilizaFormaPagamento(sqlite3_context* context, int, sqlite3_value** ar
     }
     const std::string historyText = numberText(argv[2]) + " - " + history.text(0);
     const std::string code = numberText(argv[1]);
-    const std::string now =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    const std::string now = QDateTime::currentDateTime()
+                                .toString(QLatin1String(oracle::functions::kDateTimeFormat))
+                                .toStdString();
     for (const std::optional<double>& company : companiesToBook(db)) {
         Inconsistency row;
         row.company = company;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "platform/oracle/date_text.h"
 #include "platform/oracle/function_support.h"
 
 namespace suite {
@@ -20,7 +21,9 @@ std::string valueText(const QVariant& value) {
         case QMetaType::QByteArray:
             return value.toByteArray().toHex().toUpper().toStdString();
         case QMetaType::QDateTime:
-            return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+            return value.toDateTime()
+                .toString(QLatin1String(oracle::functions::kDateTimeFormat))
+                .toStdString();
         default:
             return value.toString().toStdString();
     }

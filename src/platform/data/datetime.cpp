@@ -1,4 +1,5 @@
 #include "datetime.h"
+#include "platform/oracle/date_text.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ QDate epoch() {
 
 QDateTime fromIso(const QString& text) {
     const QString t = text.trimmed();
-    QDateTime value = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QDateTime value = QDateTime::fromString(t, QLatin1String(oracle::functions::kDateTimeFormat));
     if (!value.isValid()) {
         const QDate date = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
         if (date.isValid()) {
@@ -22,7 +23,7 @@ QDateTime fromIso(const QString& text) {
 }
 
 QString toIso(const QDateTime& value) {
-    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return value.toString(QLatin1String(oracle::functions::kDateTimeFormat));
 }
 
 double toNumber(const QDateTime& value) {

@@ -7,6 +7,9 @@
 // Dates as the layer stores them: ISO text, YYYY-MM-DD HH:MM:SS.
 namespace oracle::functions {
 
+/// That text as a QDateTime format.
+inline constexpr char kDateTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+
 struct DateTime {
     int year = 0;
     int month = 0;

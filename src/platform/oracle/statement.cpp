@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "connection.h"
+#include "date_text.h"
 #include "lexer.h"
 #include "native_sql.h"
 #include "nativestatement.h"
@@ -17,7 +18,6 @@ namespace oracle {
 namespace {
 
 constexpr std::string_view kClockName = kSysdateParameter.substr(1);
-constexpr char kIsoDateTime[] = "yyyy-MM-dd HH:mm:ss";
 
 void bindText(sqlite3_stmt* statement, int index, const QByteArray& text) {
     sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()),
@@ -53,7 +53,7 @@ int bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
             if (!moment.isValid()) {
                 return sqlite3_bind_null(statement, index);
             }
-            bindText(statement, index, moment.toString(kIsoDateTime).toUtf8());
+            bindText(statement, index, moment.toString(functions::kDateTimeFormat).toUtf8());
             return SQLITE_OK;
         }
         case QMetaType::QDate: {
@@ -320,7 +320,7 @@ void Statement::bindClock() {
     }
     const QByteArray now = QDateTime::currentDateTime()
                                .addSecs(connection_.clockOffset())
-                               .toString(kIsoDateTime)
+                               .toString(functions::kDateTimeFormat)
                                .toUtf8();
     for (const auto& part : parts_) {
         for (const int index : part->clock) {

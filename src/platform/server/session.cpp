@@ -2,7 +2,6 @@
 
 #include <libpq-fe.h>
 
-#include <QDateTime>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -134,8 +133,6 @@ Result Session::execute(std::string_view oracleSql, const Parameters& parameters
     for (const auto& [name, value] : parameters) {
         given[parameterKey(name)] = parameterText(value);
     }
-    const std::optional<std::string> now =
-        parameterText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     std::set<std::string, std::less<>> named;
     std::vector<std::vector<std::optional<std::string>>> values(translation->statements.size());
     for (size_t i = 0; i < translation->statements.size(); ++i) {
@@ -143,9 +140,7 @@ Result Session::execute(std::string_view oracleSql, const Parameters& parameters
         const auto& names = i < translation->parameters.size() ? translation->parameters[i] : none;
         for (const std::string& name : names) {
             named.insert(name);
-            if (name == oracle::kSysdateParameter) {
-                values[i].push_back(now);
-            } else if (const auto found = given.find(name); found != given.end()) {
+            if (const auto found = given.find(name); found != given.end()) {
                 values[i].push_back(found->second);
             } else {
                 values[i].emplace_back();

@@ -1,4 +1,5 @@
 #include "values.h"
+#include "platform/oracle/date_text.h"
 
 #include <QDateTime>
 #include <charconv>
@@ -20,8 +21,6 @@ constexpr unsigned int kDate = 1082;
 constexpr unsigned int kTimestamp = 1114;
 constexpr unsigned int kTimestampTz = 1184;
 constexpr unsigned int kNumeric = 1700;
-
-constexpr char kDateFormat[] = "yyyy-MM-dd HH:mm:ss";
 
 QVariant numberOf(std::string_view text) {
     // A whole number, also when written with a zero fraction ("5.00"), reads as an integer, as
@@ -101,7 +100,7 @@ QVariant valueOf(ColumnKind kind, const char* text, int length) {
             if (moment.size() == 10) {
                 return QDateTime(QDate::fromString(moment, Qt::ISODate), QTime(0, 0));
             }
-            return QDateTime::fromString(moment, QLatin1String(kDateFormat));
+            return QDateTime::fromString(moment, QLatin1String(oracle::functions::kDateTimeFormat));
         }
         case ColumnKind::Blob:
             return bytesOf(value);
@@ -131,7 +130,9 @@ std::optional<std::string> parameterText(const QVariant& value) {
             return std::string(text, error == std::errc() ? end : text);
         }
         case QMetaType::QDateTime:
-            return value.toDateTime().toString(QLatin1String(kDateFormat)).toStdString();
+            return value.toDateTime()
+                .toString(QLatin1String(oracle::functions::kDateTimeFormat))
+                .toStdString();
         case QMetaType::QDate:
             return value.toDate().toString(Qt::ISODate).toStdString() + " 00:00:00";
         case QMetaType::QByteArray:
